@@ -1,0 +1,105 @@
+#include "pictures/PictureNames.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+std::string plainPicture(int cell)
+{
+    return "cas" + std::to_string(cell) + ".png";
+}
+
+std::string stakePicture(int cell, int units)
+{
+    return "cas" + std::to_string(cell) + std::to_string(units) + ".png";
+}
+
+std::string tenthStakePicture(int cell, int units)
+{
+    return "cas" + std::to_string(cell) + "0" + std::to_string(units) + ".png";
+}
+
+std::string fullNumStakePicture(int cell, bool tenths)
+{
+    const std::string stem = cell == 0 ? "cas011" : "cas111";
+    return stem + (tenths ? "0" : "") + ".png";
+}
+
+std::string historyPicture(int historyValue)
+{
+    if (historyValue >= 1 && historyValue <= 36)
+        return "n" + std::to_string(historyValue) + ".png";
+    if (historyValue == 37)
+        return "n0.png";
+    return {};
+}
+
+const std::vector<int> &evenChanceStakeUnits()
+{
+    static const std::vector<int> units{1, 2, 4, 8, 16, 32};
+    return units;
+}
+
+const std::vector<int> &threeWayStakeUnits()
+{
+    static const std::vector<int> units{1, 2, 3, 9, 27};
+    return units;
+}
+
+namespace {
+
+std::vector<PictureSpec> buildCatalogue()
+{
+    using Kind = PictureSpec::Kind;
+    std::vector<PictureSpec> all;
+    for (int cell = 0; cell < cellCount; ++cell)
+        all.push_back({plainPicture(cell), Kind::Plain, cell, 0, false});
+    auto addStakes = [&all](int firstCell, int lastCell, const std::vector<int> &units) {
+        for (int cell = firstCell; cell <= lastCell; ++cell) {
+            for (int n : units) {
+                all.push_back({stakePicture(cell, n), Kind::Stake, cell, n, false});
+                all.push_back({tenthStakePicture(cell, n), Kind::TenthStake, cell, n, true});
+            }
+        }
+    };
+    addStakes(37, 42, threeWayStakeUnits());
+    addStakes(43, 48, evenChanceStakeUnits());
+    for (int cell : {1, 0}) {
+        for (bool tenths : {false, true})
+            all.push_back({fullNumStakePicture(cell, tenths), Kind::FullNumStake, cell, 1, tenths});
+    }
+    for (int number = 0; number <= 36; ++number)
+        all.push_back({historyPicture(number == 0 ? 37 : number), Kind::History, number, 0, false});
+    return all;
+}
+
+} // namespace
+
+const std::vector<PictureSpec> &pictureCatalogue()
+{
+    static const std::vector<PictureSpec> catalogue = buildCatalogue();
+    return catalogue;
+}
+
+bool isKnownPicture(const std::string &name)
+{
+    static const std::unordered_set<std::string> names = [] {
+        std::unordered_set<std::string> set;
+        for (const PictureSpec &spec : pictureCatalogue())
+            set.insert(spec.name);
+        return set;
+    }();
+    return names.count(name) != 0;
+}
+
+PictureSize cellPictureSize(int cell)
+{
+    if (cell == 0)
+        return {30, 146};
+    if (cell <= 36)
+        return {31, 48};
+    if (cell <= 39)
+        return {73, 48};
+    if (cell <= 42)
+        return {127, 48};
+    return {63, 48};
+}
