@@ -1,0 +1,91 @@
+// "Delete": takes the newest spin back out of every history and reruns the
+// chains on what is left.
+#include "app/MaFenetre.h"
+
+#include "input/SettledIndexCorrection.h"
+#include "input/SpinEncoding.h"
+#include "pictures/PictureNames.h"
+
+#include <QPushButton>
+
+namespace {
+
+// Marks the removed spin of an even-chance family and reopens its block.
+// Returns the removed index.
+int removeEvenChanceSpin(MaFenetre::History &history, MaFenetre::BlockScore &patternScore,
+                         MaFenetre::BlockScore &oppositeScore, int &settledIndex)
+{
+    const int x = storedEvenChanceSpins(history) - 1;
+    history[x] = removedMark;
+    patternScore[x / 3] = noValueMark;
+    oppositeScore[x / 3] = noValueMark;
+    // Both advisors of the family settle into one index, so both scores count.
+    settledIndex = correctedSettledIndex(patternScore, history, 3, 998, settledIndex);
+    settledIndex = correctedSettledIndex(oppositeScore, history, 3, 998, settledIndex);
+    return x;
+}
+
+} // namespace
+
+void MaFenetre::bdel()
+{
+    const int count = storedSpins(numberHistory);
+    if (count == 0)
+        return;
+    for (int k = 0; k <= 36; ++k)
+        setPlainPicture(k);
+
+    lastSpinIndex = count - 1;
+    const int removed = numberHistory[lastSpinIndex];
+    --numberHits[removed == 37 ? 0 : removed];
+
+    lastNumberIndex = count - 1;
+    numberHistory[lastNumberIndex] = 0;
+    if (lastNumberIndex <= 9)
+        historyButtons[lastNumberIndex]->setGeometry(0, 0, 0, 0);
+    updateFullNumThreshold();
+
+    lastColorIndex = removeEvenChanceSpin(colorHistory, colorPatternScore, colorOppositeScore,
+                                          colorSettledIndex);
+    setPlainPicture(45);
+    setPlainPicture(46);
+    showHistoryStrip();
+    updateColorScores();
+
+    lastLowHighIndex = removeEvenChanceSpin(lowHighHistory, lowHighPatternScore,
+                                            lowHighOppositeScore, lowHighSettledIndex);
+    setPlainPicture(43);
+    setPlainPicture(48);
+    showHistoryStrip();
+    updateLowHighScores();
+
+    lastParityIndex = removeEvenChanceSpin(parityHistory, parityPatternScore, parityOppositeScore,
+                                           paritySettledIndex);
+    setPlainPicture(44);
+    setPlainPicture(47);
+    showHistoryStrip();
+    updateParityScores();
+
+    // Column and Dozen have one advisor each, following the opposite score.
+    lastColumnIndex = storedThreeWaySpins(columnHistory) - 1;
+    setPlainPicture(37);
+    setPlainPicture(38);
+    setPlainPicture(39);
+    columnHistory[lastColumnIndex] = removedMark;
+    columnOppositeScore[lastColumnIndex / 2] = noValueMark;
+    columnPatternScore[lastColumnIndex / 2] = noValueMark;
+    columnSettledIndex =
+        correctedSettledIndex(columnOppositeScore, columnHistory, 2, 1496, columnSettledIndex);
+    updateColumnScores();
+
+    lastDozenIndex = storedThreeWaySpins(dozenHistory) - 1;
+    setPlainPicture(40);
+    setPlainPicture(41);
+    setPlainPicture(42);
+    dozenHistory[lastDozenIndex] = removedMark;
+    dozenOppositeScore[lastDozenIndex / 2] = noValueMark;
+    dozenPatternScore[lastDozenIndex / 2] = noValueMark;
+    dozenSettledIndex =
+        correctedSettledIndex(dozenOppositeScore, dozenHistory, 2, 1496, dozenSettledIndex);
+    updateDozenScores();
+}
