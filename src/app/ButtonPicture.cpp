@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QIcon>
+#include <QPixmap>
 #include <QVariant>
 
 namespace {
@@ -10,7 +11,10 @@ constexpr char pictureProperty[] = "pictureName";
 
 void setButtonPicture(QAbstractButton *button, const QString &fileName)
 {
-    button->setIcon(QIcon(fileName));
+    // QPixmap::load goes through the pixmap cache, keyed by the file's path and
+    // modification time: the file is read again only when it has changed,
+    // instead of being decoded at every one of the many settings per spin.
+    button->setIcon(QIcon(QPixmap(fileName)));
     button->setProperty(pictureProperty, fileName);
 }
 

@@ -1,7 +1,8 @@
-// Runs every script of scripts/ through kelvora-replay and compares each
-// output line with the line of the same number in the script's .expected
-// file. An expected line lists only the keys it checks; "cells" may be given
-// as an object of cell number to picture, to check a few cells only.
+// Runs every script of scripts/ through kelvora-replay and checks its output
+// against the script's .expected file. Each expected line describes the state
+// after one action: the action after the one before, or the action numbered
+// by its "at" key. It lists only the keys it checks, at any depth: "cells" or
+// "hits" given as an object of index to value check those entries only.
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,26 +41,30 @@ Run replay(const QByteArray &input)
     return {process.exitCode(), lines, process.readAllStandardError()};
 }
 
-QString mismatch(const QJsonObject &expected, const QJsonObject &actual)
+QString compact(const QJsonValue &value)
 {
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        const QJsonValue got = actual.value(it.key());
-        if (it.key() == u"cells" && it.value().isObject()) {
-            const QJsonObject cells = it.value().toObject();
-            for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
-                const QJsonValue picture = got.toArray().at(cell.key().toInt());
-                if (picture != cell.value())
-                    return QStringLiteral("cell%1 is %2, expected %3")
-                        .arg(cell.key(), picture.toString(), cell.value().toString());
-            }
-            continue;
+    const QJsonDocument document = value.isObject() ? QJsonDocument(value.toObject())
+                                                    : QJsonDocument(QJsonArray{value});
+    return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+}
+
+// Compares what is expected with what was reported. An expected object checks
+// only its own keys, against an object or, with numbers as keys, an array.
+QString mismatch(const QJsonValue &expected, const QJsonValue &actual, const QString &path)
+{
+    if (expected.isObject() && (actual.isObject() || actual.isArray())) {
+        const QJsonObject wanted = expected.toObject();
+        for (auto it = wanted.begin(); it != wanted.end(); ++it) {
+            const QJsonValue got = actual.isObject() ? actual.toObject().value(it.key())
+                                                     : actual.toArray().at(it.key().toInt());
+            const QString why = mismatch(it.value(), got, path + u'.' + it.key());
+            if (!why.isEmpty())
+                return why;
         }
-        if (got != it.value())
-            return QStringLiteral("%1 is %2, expected %3")
-                .arg(it.key(),
-                     QString::fromUtf8(QJsonDocument(QJsonObject{{it.key(), got}}).toJson(QJsonDocument::Compact)),
-                     QString::fromUtf8(QJsonDocument(QJsonObject{{it.key(), it.value()}}).toJson(QJsonDocument::Compact)));
+        return {};
     }
+    if (expected != actual)
+        return QStringLiteral("%1 is %2, expected %3").arg(path, compact(actual), compact(expected));
     return {};
 }
 
@@ -84,22 +89,30 @@ void TestReplayScripts::script()
     QFETCH(QString, scriptPath);
     QString expectedPath = scriptPath;
     expectedPath.replace(QStringLiteral(".script"), QStringLiteral(".expected"));
-    const Run run = replay(readFile(scriptPath));
-    QCOMPARE(run.exitCode, 0);
+    const QByteArray script = readFile(scriptPath);
+    int actions = 0;
+    for (const QByteArray &line : script.split('\n'))
+        actions += !line.trimmed().isEmpty() && !line.trimmed().startsWith('#');
 
-    QList<QByteArray> expectedLines;
-    for (const QByteArray &line : readFile(expectedPath).split('\n'))
-        if (!line.trimmed().isEmpty() && !line.startsWith('#'))
-            expectedLines << line;
-    QCOMPARE(run.lines.size(), expectedLines.size());
-    for (int i = 0; i < expectedLines.size(); ++i) {
+    const Run run = replay(script);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), actions);
+
+    int action = 0;
+    int checked = 0;
+    for (const QByteArray &line : readFile(expectedPath).split('\n')) {
+        if (line.trimmed().isEmpty() || line.startsWith('#'))
+            continue;
         QJsonParseError parseError{};
-        const QJsonObject expected = QJsonDocument::fromJson(expectedLines[i], &parseError).object();
-        QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(QStringLiteral("bad expected line %1").arg(i + 1)));
-        const QJsonObject actual = QJsonDocument::fromJson(run.lines[i]).object();
-        const QString why = mismatch(expected, actual);
-        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("action %1: %2").arg(i + 1).arg(why)));
+        QJsonObject expected = QJsonDocument::fromJson(line, &parseError).object();
+        QVERIFY2(parseError.error == QJsonParseError::NoError, line.constData());
+        action = expected.contains(u"at") ? expected.take(u"at").toInt() : action + 1;
+        QVERIFY2(action >= 1 && action <= actions, line.constData());
+        const QString why = mismatch(expected, QJsonDocument::fromJson(run.lines[action - 1]).object(), QString());
+        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("action %1: %2").arg(action).arg(why)));
+        ++checked;
     }
+    QVERIFY(checked > 0);
 }
 
 void TestReplayScripts::malformedLineStopsWithItsNumber_data()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+
+// The spins stored in numberHistory: its usable entries (all but the last of
+// the 3000) that hold 1 to 37, the zero being 37.
+int storedSpinCount(std::span<const int> numberHistory);
+
+struct FullNumTrigger {
+    int storedSpins;  // N
+    int hotHits;      // S: the hits of the n hot numbers
+    int triggerValue; // 36 x S + (n - 1) x (S - N)
+    bool fires;       // triggerValue strictly above the threshold
+};
+
+// Weighs the hits of hotNumbers[0..n-1] against the stored spins and compares
+// with the threshold of the current total-bets index. Call it only after
+// selectHotNumbers made a selection of n numbers.
+FullNumTrigger checkFullNumTrigger(std::span<const int> numberHits,
+                                   std::span<const int> numberHistory,
+                                   std::span<const int> hotNumbers, int n, int threshold);
