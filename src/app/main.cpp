@@ -7,8 +7,9 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/IDI_ICON1.png")));
-    // The window lives until the process ends; closing it ends the event loop.
-    auto *window = new MaFenetre;
+    // The window lives until the process ends and is never deleted; closing
+    // it ends the event loop. Held in a static so that it stays reachable.
+    static MaFenetre *const window = new MaFenetre;
     window->show();
     return application.exec();
 }

@@ -109,6 +109,7 @@ void TestRealWindow::initTestCase()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);  // its warnings show in the log
     program.setWorkingDirectory(QStringLiteral(KELVORA_RUN_DIR));
     program.start(QStringLiteral(KELVORA_RUN_DIR "/kelvora"), {});
     QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
@@ -152,10 +153,17 @@ void TestRealWindow::layoutShowsItsPictures_data()
 void TestRealWindow::layoutShowsItsPictures()
 {
     QFETCH(int, cell);
-    const QImage shot = screenshot();
-    shot.copy(QRect(windowOrigin, QSize(818, 365))).save(QStringLiteral("realwindow.png"));
-    const QColor shown = meanColour(shot, onScreen(cellRect(cell)));
     const QColor drawn = pictureColour(QStringLiteral("cas%1.png").arg(cell));
+    QImage shot;
+    QColor shown;
+    for (int tries = 0; tries < 50; ++tries) {  // a loaded machine may paint late
+        shot = screenshot();
+        shown = meanColour(shot, onScreen(cellRect(cell)));
+        if (near(shown, drawn))
+            break;
+        QTest::qWait(100);
+    }
+    shot.copy(QRect(windowOrigin, QSize(818, 365))).save(QStringLiteral("realwindow.png"));
     QVERIFY2(near(shown, drawn), qPrintable(QStringLiteral("cell%1 shows %2, its picture is %3")
                                                 .arg(cell).arg(describe(shown), describe(drawn))));
 }
@@ -170,23 +178,39 @@ void TestRealWindow::clickedNumbersAppearOnTheStrip()
         const QRect cell = cellRect(number);
         click(cell.center().x(), cell.center().y());
     }
-    QTest::qWait(300);
-    const QImage after = screenshot();
     const int newestFirst[] = {3, 2, 1};
-    for (int p = 0; p < 3; ++p) {
-        const QColor shown = meanColour(after, onScreen({316 - 32 * p, 314, 31, 31}));
-        const QColor drawn = pictureColour(QStringLiteral("n%1.png").arg(newestFirst[p]));
-        QVERIFY2(near(shown, drawn), qPrintable(QStringLiteral("strip position %1 shows %2, n%3.png is %4")
-                                                    .arg(p).arg(describe(shown)).arg(newestFirst[p]).arg(describe(drawn))));
+    auto stripMismatch = [&](const QImage &shot) {
+        for (int p = 0; p < 3; ++p) {
+            const QColor shown = meanColour(shot, onScreen({316 - 32 * p, 314, 31, 31}));
+            const QColor drawn = pictureColour(QStringLiteral("n%1.png").arg(newestFirst[p]));
+            if (!near(shown, drawn))
+                return QStringLiteral("strip position %1 shows %2, n%3.png is %4")
+                    .arg(p).arg(describe(shown)).arg(newestFirst[p]).arg(describe(drawn));
+        }
+        return QString();
+    };
+    QImage after = screenshot();
+    for (int tries = 0; tries < 50 && !stripMismatch(after).isEmpty(); ++tries) {
+        QTest::qWait(100);
+        after = screenshot();
     }
+    const QString mismatch = stripMismatch(after);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // The fourth position holds no spin yet.
     QVERIFY(near(meanColour(after, onScreen({316 - 32 * 3, 314, 31, 31})), background));
 }
 
 void TestRealWindow::exitEndsTheProgramCleanly()
 {
+    const QString pid = QString::number(program.processId());
+    auto visibleWindows = [&] {
+        return xdotool({"search", "--onlyvisible", "--pid", pid}).split(u'\n', Qt::SkipEmptyParts).size();
+    };
+    const int before = visibleWindows();
     click(20, 10);  // the "File" menu
-    QTest::qWait(300);
+    for (int tries = 0; tries < 50 && visibleWindows() <= before; ++tries)
+        QTest::qWait(100);
+    QVERIFY2(visibleWindows() > before, "the File menu did not open");
     xdotool({"key", "Up"});  // the last entry, "Exit"
     xdotool({"key", "Return"});
     QVERIFY2(program.waitForFinished(10000), "the program did not end after File/Exit");
