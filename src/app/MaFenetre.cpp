@@ -1,6 +1,7 @@
 #include "app/MaFenetre.h"
 
 #include "app/ButtonPicture.h"
+#include "app/CellGeometry.h"
 #include "pictures/PictureNames.h"
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace {
 
@@ -62,6 +65,24 @@ T *named(T *object, const QString &name)
 {
     object->setObjectName(name);
     return object;
+}
+
+// Six selectors, one per family in panel order and named after it, in a group
+// box of their own; each is set to its start index 1 once the group stands.
+QGroupBox *newFamilySelectors(const QString &title, QWidget *parent, const char *nameSuffix,
+                              const QStringList &items, QVBoxLayout *layout, const QRect &geometry,
+                              const std::array<QComboBox **, 6> &members)
+{
+    static const char *const families[6] = {"color", "parity", "lowHigh", "column", "dozen", "fullNum"};
+    QList<QWidget *> combos;
+    for (int f = 0; f < 6; ++f) {
+        *members[f] = named(newSelector(items), QLatin1String(families[f]) + QLatin1String(nameSuffix));
+        combos << *members[f];
+    }
+    QGroupBox *group = newGroup(title, parent, layout, combos, geometry);
+    for (QComboBox **combo : members)
+        (*combo)->setCurrentIndex(1);
+    return group;
 }
 
 } // namespace
@@ -196,38 +217,24 @@ void MaFenetre::createCasinos()
 
 void MaFenetre::createBaseBets()
 {
-    colorBaseBetCombo = named(newSelector(baseBetItems()), QStringLiteral("colorBaseBetCombo"));
-    parityBaseBetCombo = named(newSelector(baseBetItems()), QStringLiteral("parityBaseBetCombo"));
-    lowHighBaseBetCombo = named(newSelector(baseBetItems()), QStringLiteral("lowHighBaseBetCombo"));
-    columnBaseBetCombo = named(newSelector(baseBetItems()), QStringLiteral("columnBaseBetCombo"));
-    dozenBaseBetCombo = named(newSelector(baseBetItems()), QStringLiteral("dozenBaseBetCombo"));
-    fullNumBaseBetCombo = named(newSelector(baseBetItems()), QStringLiteral("fullNumBaseBetCombo"));
     baseBetsLayout = named(new QVBoxLayout, QStringLiteral("baseBetsLayout"));
-    const QList<QWidget *> combos{colorBaseBetCombo,  parityBaseBetCombo, lowHighBaseBetCombo,
-                                  columnBaseBetCombo, dozenBaseBetCombo,  fullNumBaseBetCombo};
-    baseBetsGroup = named(newGroup(QStringLiteral("Base Bets"), this, baseBetsLayout, combos,
-                                   QRect(705, 25, 75, 160)),
-                          QStringLiteral("baseBetsGroup"));
-    for (QWidget *combo : combos)
-        static_cast<QComboBox *>(combo)->setCurrentIndex(1);
+    baseBetsGroup = named(
+        newFamilySelectors(QStringLiteral("Base Bets"), this, "BaseBetCombo", baseBetItems(),
+                           baseBetsLayout, QRect(705, 25, 75, 160),
+                           {&colorBaseBetCombo, &parityBaseBetCombo, &lowHighBaseBetCombo,
+                            &columnBaseBetCombo, &dozenBaseBetCombo, &fullNumBaseBetCombo}),
+        QStringLiteral("baseBetsGroup"));
 }
 
 void MaFenetre::createWinsChance()
 {
-    colorChanceCombo = named(newSelector(winsChanceItems()), QStringLiteral("colorChanceCombo"));
-    parityChanceCombo = named(newSelector(winsChanceItems()), QStringLiteral("parityChanceCombo"));
-    lowHighChanceCombo = named(newSelector(winsChanceItems()), QStringLiteral("lowHighChanceCombo"));
-    columnChanceCombo = named(newSelector(winsChanceItems()), QStringLiteral("columnChanceCombo"));
-    dozenChanceCombo = named(newSelector(winsChanceItems()), QStringLiteral("dozenChanceCombo"));
-    fullNumChanceCombo = named(newSelector(winsChanceItems()), QStringLiteral("fullNumChanceCombo"));
     winsChanceLayout = named(new QVBoxLayout, QStringLiteral("winsChanceLayout"));
-    const QList<QWidget *> combos{colorChanceCombo,  parityChanceCombo, lowHighChanceCombo,
-                                  columnChanceCombo, dozenChanceCombo,  fullNumChanceCombo};
-    winsChanceGroup = named(newGroup(QStringLiteral("Win's Chance"), this, winsChanceLayout, combos,
-                                     QRect(705, 193, 75, 160)),
-                            QStringLiteral("winsChanceGroup"));
-    for (QWidget *combo : combos)
-        static_cast<QComboBox *>(combo)->setCurrentIndex(1);
+    winsChanceGroup = named(
+        newFamilySelectors(QStringLiteral("Win's Chance"), this, "ChanceCombo", winsChanceItems(),
+                           winsChanceLayout, QRect(705, 193, 75, 160),
+                           {&colorChanceCombo, &parityChanceCombo, &lowHighChanceCombo,
+                            &columnChanceCombo, &dozenChanceCombo, &fullNumChanceCombo}),
+        QStringLiteral("winsChanceGroup"));
 }
 
 void MaFenetre::createFullNumTotal()
@@ -252,26 +259,6 @@ void MaFenetre::createRowLabels(int column)
         label->move(650, ys[column][row]);
     }
 }
-
-namespace {
-
-QRect cellGeometry(int cell)
-{
-    if (cell == 0)
-        return {29, 48, 30, 146};
-    if (cell <= 36) {
-        const int x = 60 + 32 * ((cell - 1) / 3);
-        const int y = cell % 3 == 1 ? 146 : cell % 3 == 2 ? 97 : 48;
-        return {x, y, 31, 48};
-    }
-    if (cell <= 39)
-        return {444, 48 + 49 * (cell - 37), 73, 48};
-    if (cell <= 42)
-        return {60 + 128 * (cell - 40), 195, 127, 48};
-    return {60 + 64 * (cell - 43), 244, 63, 48};
-}
-
-} // namespace
 
 void MaFenetre::createCells()
 {

@@ -25,6 +25,19 @@ int removeEvenChanceSpin(MaFenetre::History &history, MaFenetre::BlockScore &pat
     return x;
 }
 
+// Marks the removed spin of Column or Dozen and reopens its pair. Their one
+// advisor follows the opposite score, so only that score is looked at.
+int removeThreeWaySpin(MaFenetre::History &history, MaFenetre::PairScore &oppositeScore,
+                       MaFenetre::PairScore &patternScore, int &settledIndex)
+{
+    const int x = storedThreeWaySpins(history) - 1;
+    history[x] = removedMark;
+    oppositeScore[x / 2] = noValueMark;
+    patternScore[x / 2] = noValueMark;
+    settledIndex = correctedSettledIndex(oppositeScore, history, 2, 1496, settledIndex);
+    return x;
+}
+
 } // namespace
 
 void MaFenetre::bdel()
@@ -66,26 +79,18 @@ void MaFenetre::bdel()
     showHistoryStrip();
     updateParityScores();
 
-    // Column and Dozen have one advisor each, following the opposite score.
-    lastColumnIndex = storedThreeWaySpins(columnHistory) - 1;
+    // Column and Dozen put their cells back to plain before the spin is marked.
     setPlainPicture(37);
     setPlainPicture(38);
     setPlainPicture(39);
-    columnHistory[lastColumnIndex] = removedMark;
-    columnOppositeScore[lastColumnIndex / 2] = noValueMark;
-    columnPatternScore[lastColumnIndex / 2] = noValueMark;
-    columnSettledIndex =
-        correctedSettledIndex(columnOppositeScore, columnHistory, 2, 1496, columnSettledIndex);
+    lastColumnIndex = removeThreeWaySpin(columnHistory, columnOppositeScore, columnPatternScore,
+                                         columnSettledIndex);
     updateColumnScores();
 
-    lastDozenIndex = storedThreeWaySpins(dozenHistory) - 1;
     setPlainPicture(40);
     setPlainPicture(41);
     setPlainPicture(42);
-    dozenHistory[lastDozenIndex] = removedMark;
-    dozenOppositeScore[lastDozenIndex / 2] = noValueMark;
-    dozenPatternScore[lastDozenIndex / 2] = noValueMark;
-    dozenSettledIndex =
-        correctedSettledIndex(dozenOppositeScore, dozenHistory, 2, 1496, dozenSettledIndex);
+    lastDozenIndex = removeThreeWaySpin(dozenHistory, dozenOppositeScore, dozenPatternScore,
+                                        dozenSettledIndex);
     updateDozenScores();
 }

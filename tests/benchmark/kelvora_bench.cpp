@@ -117,32 +117,35 @@ struct Row {
     double spin, update, remove;
 };
 
+// A spin followed by its Delete keeps the stored count; their times are taken
+// apart. "Update Bets" changes nothing and is timed on its own.
+Row measure(const std::function<void()> &spin, const std::function<void()> &takeBack,
+            const std::function<void()> &update)
+{
+    QElapsedTimer timer;
+    qint64 spinNs = 0, deleteNs = 0;
+    int pairs = 0;
+    do {
+        timer.start();
+        spin();
+        spinNs += timer.nsecsElapsed();
+        timer.start();
+        takeBack();
+        deleteNs += timer.nsecsElapsed();
+        ++pairs;
+    } while (spinNs + deleteNs < 400'000'000 && pairs < 20000);
+    return {spinNs / 1000.0 / pairs, timeEach(update), deleteNs / 1000.0 / pairs};
+}
+
 Row measureWindow(int stored)
 {
     MaFenetre window;
     window.show();
     for (int i = 0; i < stored; ++i)
         window.cell(numberOf(i))->click();
-    const int next = numberOf(stored);
-    Row row{};
-    // A spin followed by its Delete keeps the stored count; their times are
-    // taken apart.
-    QElapsedTimer timer;
-    qint64 spinNs = 0, deleteNs = 0;
-    int pairs = 0;
-    do {
-        timer.start();
-        window.cell(next)->click();
-        spinNs += timer.nsecsElapsed();
-        timer.start();
-        window.deleteButton->click();
-        deleteNs += timer.nsecsElapsed();
-        ++pairs;
-    } while (spinNs + deleteNs < 400'000'000 && pairs < 5000);
-    row.spin = spinNs / 1000.0 / pairs;
-    row.remove = deleteNs / 1000.0 / pairs;
-    row.update = timeEach([&] { window.updateBetsButton->click(); });
-    return row;
+    QPushButton *next = window.cell(numberOf(stored));
+    return measure([&] { next->click(); }, [&] { window.deleteButton->click(); },
+                   [&] { window.updateBetsButton->click(); });
 }
 
 Row measureRules(int stored)
@@ -151,23 +154,7 @@ Row measureRules(int stored)
     for (int i = 0; i < stored; ++i)
         rules->spin(numberOf(i));
     const int next = numberOf(stored);
-    Row row{};
-    QElapsedTimer timer;
-    qint64 spinNs = 0, deleteNs = 0;
-    int pairs = 0;
-    do {
-        timer.start();
-        rules->spin(next);
-        spinNs += timer.nsecsElapsed();
-        timer.start();
-        rules->takeBack();
-        deleteNs += timer.nsecsElapsed();
-        ++pairs;
-    } while (spinNs + deleteNs < 400'000'000 && pairs < 20000);
-    row.spin = spinNs / 1000.0 / pairs;
-    row.remove = deleteNs / 1000.0 / pairs;
-    row.update = timeEach([&] { rules->chains(); });
-    return row;
+    return measure([&] { rules->spin(next); }, [&] { rules->takeBack(); }, [&] { rules->chains(); });
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The built program itself, as a player meets it: started in its picture
 // directory on a real X display (Xvfb), looked at on the screen and clicked
 // with the mouse, then closed through File/"Exit".
+#include "app/CellGeometry.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -69,19 +71,6 @@ QString describe(const QColor &c)
     return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-QRect cellRect(int cell)
-{
-    if (cell == 0)
-        return {29, 48, 30, 146};
-    if (cell <= 36)
-        return {60 + 32 * ((cell - 1) / 3), cell % 3 == 1 ? 146 : cell % 3 == 2 ? 97 : 48, 31, 48};
-    if (cell <= 39)
-        return {444, 48 + 49 * (cell - 37), 73, 48};
-    if (cell <= 42)
-        return {60 + 128 * (cell - 40), 195, 127, 48};
-    return {60 + 64 * (cell - 43), 244, 63, 48};
-}
-
 } // namespace
 
 QString TestRealWindow::xdotool(const QStringList &arguments) const
@@ -141,6 +130,12 @@ void TestRealWindow::windowOpensAtItsSize()
     QCOMPARE(geometry.value("WIDTH"), 818);
     QCOMPARE(geometry.value("HEIGHT"), 365);
     windowOrigin = QPoint(geometry.value("X"), geometry.value("Y"));
+
+    // The embedded application icon reaches the desktop.
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", windowId, "_NET_WM_ICON"});
+    QVERIFY(xprop.waitForFinished(10000));
+    QVERIFY(xprop.readAllStandardOutput().contains("Icon (32 x 32)"));
 }
 
 void TestRealWindow::layoutShowsItsPictures_data()
@@ -158,7 +153,7 @@ void TestRealWindow::layoutShowsItsPictures()
     QColor shown;
     for (int tries = 0; tries < 50; ++tries) {  // a loaded machine may paint late
         shot = screenshot();
-        shown = meanColour(shot, onScreen(cellRect(cell)));
+        shown = meanColour(shot, onScreen(cellGeometry(cell)));
         if (near(shown, drawn))
             break;
         QTest::qWait(100);
@@ -175,7 +170,7 @@ void TestRealWindow::clickedNumbersAppearOnTheStrip()
     QVERIFY(near(meanColour(screenshot(), position0), background));
 
     for (int number : {1, 2, 3}) {
-        const QRect cell = cellRect(number);
+        const QRect cell = cellGeometry(number);
         click(cell.center().x(), cell.center().y());
     }
     const int newestFirst[] = {3, 2, 1};
