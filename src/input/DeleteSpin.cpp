@@ -20,8 +20,8 @@ int removeEvenChanceSpin(MaFenetre::History &history, MaFenetre::BlockScore &pat
     patternScore[x / 3] = noValueMark;
     oppositeScore[x / 3] = noValueMark;
     // Both advisors of the family settle into one index, so both scores count.
-    settledIndex = correctedSettledIndex(patternScore, history, 3, 998, settledIndex);
-    settledIndex = correctedSettledIndex(oppositeScore, history, 3, 998, settledIndex);
+    settledIndex = settledIndexCorrection(patternScore, history, 3, 998, settledIndex);
+    settledIndex = settledIndexCorrection(oppositeScore, history, 3, 998, settledIndex);
     return x;
 }
 
@@ -34,7 +34,7 @@ int removeThreeWaySpin(MaFenetre::History &history, MaFenetre::PairScore &opposi
     history[x] = removedMark;
     oppositeScore[x / 2] = noValueMark;
     patternScore[x / 2] = noValueMark;
-    settledIndex = correctedSettledIndex(oppositeScore, history, 2, 1496, settledIndex);
+    settledIndex = settledIndexCorrection(oppositeScore, history, 2, 1496, settledIndex);
     return x;
 }
 

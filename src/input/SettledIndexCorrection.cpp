@@ -2,7 +2,7 @@
 
 #include "advisors/Markers.h"
 
-int correctedSettledIndex(std::span<const int> score, std::span<const int> history,
+int settledIndexCorrection(std::span<const int> score, std::span<const int> history,
                           int groupSize, int lastIndex, int settledIndex)
 {
     for (int j = 0; j <= lastIndex; ++j) {

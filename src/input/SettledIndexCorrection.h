@@ -9,5 +9,5 @@
 //
 // groupSize is 3 for blocks (the next group ends at history entry 3j+5) and
 // 2 for pairs (entry 2j+3); lastIndex is the last j looked at (998 or 1496).
-int correctedSettledIndex(std::span<const int> score, std::span<const int> history,
+int settledIndexCorrection(std::span<const int> score, std::span<const int> history,
                           int groupSize, int lastIndex, int settledIndex);

@@ -47,10 +47,10 @@ const std::vector<int> &threeWayStakeUnits()
 
 namespace {
 
-std::vector<PictureSpec> buildCatalogue()
+std::vector<PictureEntry> buildCatalogue()
 {
-    using Kind = PictureSpec::Kind;
-    std::vector<PictureSpec> all;
+    using Kind = PictureEntry::Kind;
+    std::vector<PictureEntry> all;
     for (int cell = 0; cell < cellCount; ++cell)
         all.push_back({plainPicture(cell), Kind::Plain, cell, 0, false});
     auto addStakes = [&all](int firstCell, int lastCell, const std::vector<int> &units) {
@@ -74,9 +74,9 @@ std::vector<PictureSpec> buildCatalogue()
 
 } // namespace
 
-const std::vector<PictureSpec> &pictureCatalogue()
+const std::vector<PictureEntry> &pictureCatalogue()
 {
-    static const std::vector<PictureSpec> catalogue = buildCatalogue();
+    static const std::vector<PictureEntry> catalogue = buildCatalogue();
     return catalogue;
 }
 
@@ -84,8 +84,8 @@ bool isKnownPicture(const std::string &name)
 {
     static const std::unordered_set<std::string> names = [] {
         std::unordered_set<std::string> set;
-        for (const PictureSpec &spec : pictureCatalogue())
-            set.insert(spec.name);
+        for (const PictureEntry &entry : pictureCatalogue())
+            set.insert(entry.name);
         return set;
     }();
     return names.count(name) != 0;

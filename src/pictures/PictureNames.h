@@ -26,7 +26,7 @@ std::string historyPicture(int historyValue);
 const std::vector<int> &evenChanceStakeUnits();  // cells 43 to 48
 const std::vector<int> &threeWayStakeUnits();    // cells 37 to 42
 
-struct PictureSpec {
+struct PictureEntry {
     enum class Kind { Plain, Stake, TenthStake, FullNumStake, History };
     std::string name;
     Kind kind;
@@ -36,7 +36,7 @@ struct PictureSpec {
 };
 
 // Every picture the program can set, each name once.
-const std::vector<PictureSpec> &pictureCatalogue();
+const std::vector<PictureEntry> &pictureCatalogue();
 bool isKnownPicture(const std::string &name);
 
 // Pixel size of a layout cell's picture, equal to the cell's own size.

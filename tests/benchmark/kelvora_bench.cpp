@@ -46,14 +46,14 @@ struct RulesOnly {
 
     void evenChance(Family family, History &h, std::span<int> p, std::span<int> o, int &settled)
     {
-        scoreBlocks(h, p, o);
-        const EvenChanceBinding binding = evenChanceBinding(family, h, p, o, 3, settled);
+        blockScoring(h, p, o);
+        const FamilyBinding binding = familyBinding(family, h, p, o, 3, settled);
         EvenChanceAdvisor(binding, Side::Pattern).run(view);
         EvenChanceAdvisor(binding, Side::Opposite).run(view);
     }
     void threeWay(Family family, History &h, std::span<int> o, std::span<int> p, int &settled)
     {
-        scorePairs(h, o, p);
+        pairScoring(h, o, p);
         ThreeWayAdvisor({family, h, o, p, 4, settled, threeWayCells(family)}).run(view);
     }
     void chains()

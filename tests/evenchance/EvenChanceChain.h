@@ -77,9 +77,9 @@ public:
         runChain();
     }
 
-    EvenChanceBinding binding()
+    FamilyBinding binding()
     {
-        return evenChanceBinding(family, history, patternScore, oppositeScore, threshold,
+        return familyBinding(family, history, patternScore, oppositeScore, threshold,
                                  settledIndex);
     }
 
@@ -88,7 +88,7 @@ public:
 
     void runChain()
     {
-        scoreBlocks(history, patternScore, oppositeScore);
+        blockScoring(history, patternScore, oppositeScore);
         runPatternAdvisor();
         afterPattern = pictures();
         if (withOppositeAdvisor)

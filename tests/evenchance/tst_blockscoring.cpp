@@ -62,10 +62,10 @@ void TestBlockScoring::completeBlocks_data()
         << "RRB BBR BB" << std::vector{0, -7, u} << std::vector{0, 1, u};
     QTest::newRow("removed spin leaves the block open")
         << "RRB BBR BB-" << std::vector{0, -7, u} << std::vector{0, 1, u};
-    QTest::newRow("worked example, pattern wins")
+    QTest::newRow("sample game, pattern wins")
         << "RRB RBR RRR RZB BBB RBR" << std::vector{0, 1, 2, 3, 4, 5, u}
         << std::vector{0, 1, 2, -5, -4, -3, u};
-    QTest::newRow("worked example, opposite wins")
+    QTest::newRow("sample game, opposite wins")
         << "RRB BBR BBB RZR BBB BRB" << std::vector{0, -7, -6, -5, -4, -3, u}
         << std::vector{0, 1, 2, 3, 4, 5, u};
 }
@@ -79,7 +79,7 @@ void TestBlockScoring::completeBlocks()
     const std::vector<int> history = historyOf(spins.toLatin1().constData());
     std::vector<int> patternScore = filledScore();
     std::vector<int> oppositeScore = filledScore();
-    scoreBlocks(history, patternScore, oppositeScore);
+    blockScoring(history, patternScore, oppositeScore);
 
     QCOMPARE(std::vector<int>(patternScore.begin(), patternScore.begin() + pattern.size()), pattern);
     QCOMPARE(std::vector<int>(oppositeScore.begin(), oppositeScore.begin() + opposite.size()),
@@ -104,7 +104,7 @@ void TestBlockScoring::unusableReferenceWritesOnlyEntryZero()
     const std::vector<int> history = historyOf(spins.toLatin1().constData());
     std::vector<int> patternScore = filledScore();
     std::vector<int> oppositeScore = filledScore();
-    scoreBlocks(history, patternScore, oppositeScore);
+    blockScoring(history, patternScore, oppositeScore);
 
     std::vector<int> expected = filledScore();
     expected[0] = 0;
@@ -120,13 +120,13 @@ void TestBlockScoring::noValueMarkStaysUntilTheBlockIsCompleteAgain()
     patternScore[2] = noValueMark;
     oppositeScore[2] = noValueMark;
 
-    scoreBlocks(history, patternScore, oppositeScore);
+    blockScoring(history, patternScore, oppositeScore);
     QCOMPARE(patternScore[1], 1);
     QCOMPARE(patternScore[2], noValueMark);
     QCOMPARE(oppositeScore[2], noValueMark);
 
     history[8] = outcomeOfLetter('B');
-    scoreBlocks(history, patternScore, oppositeScore);
+    blockScoring(history, patternScore, oppositeScore);
     QCOMPARE(patternScore[2], 2);
     QCOMPARE(oppositeScore[2], -6);
 }
@@ -139,14 +139,14 @@ void TestBlockScoring::lastBlockEndsAtTheLastEntry()
         history[i] = i % 3 == 2 ? 2 : 1;
     std::vector<int> patternScore(blockScoreSize, 0);
     std::vector<int> oppositeScore(blockScoreSize, 0);
-    scoreBlocks(history, patternScore, oppositeScore);
+    blockScoring(history, patternScore, oppositeScore);
     QCOMPARE(patternScore[blockScoreSize - 1], blockScoreSize - 1);
     QCOMPARE(oppositeScore[blockScoreSize - 1], -7 * (blockScoreSize - 1));
 
     // Until the last entry holds a spin, the last block stays unscored.
     history[historySize - 1] = 0;
     patternScore.back() = 0;
-    scoreBlocks(history, patternScore, oppositeScore);
+    blockScoring(history, patternScore, oppositeScore);
     QCOMPARE(patternScore.back(), 0);
     QCOMPARE(patternScore[blockScoreSize - 2], blockScoreSize - 2);
 }

@@ -54,7 +54,7 @@ struct Board {
 
     void run(AdvisorView &view, Side side)
     {
-        EvenChanceAdvisor(evenChanceBinding(family, history, patternScore, oppositeScore,
+        EvenChanceAdvisor(familyBinding(family, history, patternScore, oppositeScore,
                                             threshold, settledIndex),
                           side)
             .run(view);
@@ -111,8 +111,8 @@ void TestEvenChanceAdvisor::familyCells()
     QCOMPARE(evenChanceCells(family).value1Cell, value1Cell);
     QCOMPARE(evenChanceCells(family).value2Cell, value2Cell);
     Board board;
-    const EvenChanceBinding binding =
-        evenChanceBinding(family, board.history, board.patternScore, board.oppositeScore, 2,
+    const FamilyBinding binding =
+        familyBinding(family, board.history, board.patternScore, board.oppositeScore, 2,
                           board.settledIndex);
     QCOMPARE(binding.value1Cell, value1Cell);
     QCOMPARE(binding.value2Cell, value2Cell);

@@ -71,7 +71,7 @@ void TestStakeProgression::walk()
         const char c = block.at(i).toLatin1();
         entries[i] = c == '-' ? removedMark : outcomeOfLetter(c);
     }
-    const StakeWalk walk = walkStakes(sideValues, unit, entries);
+    const StakeWalk walk = stakeProgression(sideValues, unit, entries);
     QCOMPARE(describe(walk.passedStates()), states);
     QCOMPARE(describe(std::span(&walk.states[walk.stateCount - 1], 1)),
              states.section(QStringLiteral(", "), -1));

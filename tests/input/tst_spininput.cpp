@@ -320,7 +320,7 @@ void TestSpinInput::settledIndexCorrection()
     history[groupSize * j + 2 * groupSize - 1] = removedMark;
     scores[j] = score;
     const int lastIndex = groupSize == 3 ? 998 : 1496;
-    QCOMPARE(correctedSettledIndex(scores, history, groupSize, lastIndex, settled), expected);
+    QCOMPARE(::settledIndexCorrection(scores, history, groupSize, lastIndex, settled), expected);
 }
 
 void TestSpinInput::allDeleteAndRestartLeaveTheSameCleanState()

@@ -46,8 +46,8 @@ void TestPictureNames::names()
 void TestPictureNames::catalogueHasEachNameOnce()
 {
     std::set<std::string> seen;
-    for (const PictureSpec &spec : pictureCatalogue())
-        QVERIFY2(seen.insert(spec.name).second, spec.name.c_str());
+    for (const PictureEntry &entry : pictureCatalogue())
+        QVERIFY2(seen.insert(entry.name).second, entry.name.c_str());
     // 49 plain, 6 x 5 x 2 three-way, 6 x 6 x 2 even-chance, 4 Full Num, 37 strip.
     QCOMPARE(int(seen.size()), 49 + 60 + 72 + 4 + 37);
 }

@@ -75,10 +75,10 @@ void TestPictureSet::everyNamedPictureIsAReadablePngOfItsSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    for (const PictureSpec &spec : pictureCatalogue()) {
-        const PictureSize size = spec.kind == PictureSpec::Kind::History ? historyPictureSize
-                                                                         : cellPictureSize(spec.cell);
-        QTest::newRow(spec.name.c_str()) << QString::fromStdString(spec.name)
+    for (const PictureEntry &entry : pictureCatalogue()) {
+        const PictureSize size = entry.kind == PictureEntry::Kind::History ? historyPictureSize
+                                                                         : cellPictureSize(entry.cell);
+        QTest::newRow(entry.name.c_str()) << QString::fromStdString(entry.name)
                                          << QSize(size.width, size.height);
     }
 }
@@ -138,14 +138,14 @@ void TestPictureSet::colourFieldsShowTheirColour()
 
 void TestPictureSet::stakePicturesShowAChipOnTheCell()
 {
-    for (const PictureSpec &spec : pictureCatalogue()) {
-        if (spec.kind != PictureSpec::Kind::Stake && spec.kind != PictureSpec::Kind::TenthStake
-            && spec.kind != PictureSpec::Kind::FullNumStake)
+    for (const PictureEntry &entry : pictureCatalogue()) {
+        if (entry.kind != PictureEntry::Kind::Stake && entry.kind != PictureEntry::Kind::TenthStake
+            && entry.kind != PictureEntry::Kind::FullNumStake)
             continue;
-        const QImage stake = picture(spec.name);
-        const QImage plain = picture(plainPicture(spec.cell));
-        QVERIFY2(!stake.isNull() && !plain.isNull(), spec.name.c_str());
-        QVERIFY2(stake != plain, spec.name.c_str());
+        const QImage stake = picture(entry.name);
+        const QImage plain = picture(plainPicture(entry.cell));
+        QVERIFY2(!stake.isNull() && !plain.isNull(), entry.name.c_str());
+        QVERIFY2(stake != plain, entry.name.c_str());
     }
     // The Full Num picture goes on red and black numbers alike.
     const QImage fullNum = picture(fullNumStakePicture(1, false));
@@ -157,9 +157,9 @@ void TestPictureSet::everyStakeOfACellLooksDifferent()
 {
     // A stake the player cannot tell from another would be a wrong bet.
     std::map<int, std::vector<std::pair<std::string, QImage>>> stakesByCell;
-    for (const PictureSpec &spec : pictureCatalogue()) {
-        if (spec.kind != PictureSpec::Kind::Plain && spec.kind != PictureSpec::Kind::History)
-            stakesByCell[spec.cell].emplace_back(spec.name, picture(spec.name));
+    for (const PictureEntry &entry : pictureCatalogue()) {
+        if (entry.kind != PictureEntry::Kind::Plain && entry.kind != PictureEntry::Kind::History)
+            stakesByCell[entry.cell].emplace_back(entry.name, picture(entry.name));
     }
     for (const auto &[cell, stakes] : stakesByCell) {
         for (std::size_t i = 0; i < stakes.size(); ++i) {

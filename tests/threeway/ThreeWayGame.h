@@ -54,7 +54,7 @@ struct ThreeWayGame {
     // The chain as every spin, "Update Bets" and "Delete" run it.
     void runChain()
     {
-        scorePairs(history, oppositeScore, patternScore);
+        pairScoring(history, oppositeScore, patternScore);
         threshold = threeWayThreshold(chanceIndex, threshold);
         runAdvisor();
     }

@@ -22,7 +22,7 @@ struct Scores {
         opposite.fill(fill);
         pattern.fill(fill);
     }
-    void score() { scorePairs(history, opposite, pattern); }
+    void score() { pairScoring(history, opposite, pattern); }
 };
 
 enum Kind { Ref, Zero, Other };

@@ -30,7 +30,7 @@ int scoreStep(bool won)
 
 } // namespace
 
-void scoreBlocks(std::span<const int> history, std::span<int> patternScore,
+void blockScoring(std::span<const int> history, std::span<int> patternScore,
                  std::span<int> oppositeScore)
 {
     if (patternScore.empty() || oppositeScore.empty())

@@ -14,5 +14,5 @@ inline constexpr int blockLossStep = -7;
 // pattern score bets the reference pattern, the opposite score its mirror.
 // Entries of incomplete blocks are left as they are, so a block "Delete"
 // reopened keeps its no-value mark until it is complete again.
-void scoreBlocks(std::span<const int> history, std::span<int> patternScore,
+void blockScoring(std::span<const int> history, std::span<int> patternScore,
                  std::span<int> oppositeScore);

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cassert>
 
-EvenChanceBinding evenChanceBinding(Family family, std::span<const int> history,
+FamilyBinding familyBinding(Family family, std::span<const int> history,
                                     std::span<const int> patternScore,
                                     std::span<const int> oppositeScore, int threshold,
                                     int &settledIndex)
@@ -19,7 +19,7 @@ EvenChanceBinding evenChanceBinding(Family family, std::span<const int> history,
             threshold, settledIndex, cells.value1Cell, cells.value2Cell};
 }
 
-EvenChanceAdvisor::EvenChanceAdvisor(const EvenChanceBinding &binding, Side side)
+EvenChanceAdvisor::EvenChanceAdvisor(const FamilyBinding &binding, Side side)
     : binding_(binding), side_(side)
 {
     // The scan reads up to score entry lastAdvisedIndex and history entry
@@ -82,7 +82,7 @@ void EvenChanceAdvisor::advise(AdvisorView &view, int k, BetClass betClass) cons
             bettingPattern ? h[1] : otherOutcome(h[1]),
             bettingPattern ? h[2] : otherOutcome(h[2]),
         };
-        const StakeWalk walk = walkStakes(sideValues, stakeUnit(betClass), nextBlock);
+        const StakeWalk walk = stakeProgression(sideValues, stakeUnit(betClass), nextBlock);
         for (const StakeState &state : walk.passedStates()) {
             if (state.isBet())
                 showStake(view, state.value, state.units);

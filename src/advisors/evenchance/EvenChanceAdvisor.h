@@ -24,7 +24,7 @@ inline constexpr int lastAdvisedIndex = blockScoreSize - 2;
 // The state one even-chance family's two advisors work on. The window builds
 // it from its members; settledIndex is the family's, shared by both advisors.
 // history: historySize entries; scores: blockScoreSize entries each.
-struct EvenChanceBinding {
+struct FamilyBinding {
     Family family;
     std::span<const int> history;
     std::span<const int> patternScore;
@@ -36,7 +36,7 @@ struct EvenChanceBinding {
 };
 
 // The binding with the family's own two cells.
-EvenChanceBinding evenChanceBinding(Family family, std::span<const int> history,
+FamilyBinding familyBinding(Family family, std::span<const int> history,
                                     std::span<const int> patternScore,
                                     std::span<const int> oppositeScore, int threshold,
                                     int &settledIndex);
@@ -50,7 +50,7 @@ EvenChanceBinding evenChanceBinding(Family family, std::span<const int> history,
 // fires leaves its pictures on the cells.
 class EvenChanceAdvisor {
 public:
-    EvenChanceAdvisor(const EvenChanceBinding &binding, Side side);
+    EvenChanceAdvisor(const FamilyBinding &binding, Side side);
 
     void run(AdvisorView &view) const;
 
@@ -66,6 +66,6 @@ private:
     std::span<const int> followedScore() const;
     std::span<const int> otherScore() const;
 
-    EvenChanceBinding binding_;
+    FamilyBinding binding_;
     Side side_;
 };

@@ -7,21 +7,21 @@
 
 namespace {
 
-EvenChanceBinding colorBinding(MaFenetre &w)
+FamilyBinding colorBinding(MaFenetre &w)
 {
-    return evenChanceBinding(Family::Color, w.colorHistory, w.colorPatternScore,
+    return familyBinding(Family::Color, w.colorHistory, w.colorPatternScore,
                              w.colorOppositeScore, w.colorThreshold, w.colorSettledIndex);
 }
 
-EvenChanceBinding parityBinding(MaFenetre &w)
+FamilyBinding parityBinding(MaFenetre &w)
 {
-    return evenChanceBinding(Family::Parity, w.parityHistory, w.parityPatternScore,
+    return familyBinding(Family::Parity, w.parityHistory, w.parityPatternScore,
                              w.parityOppositeScore, w.parityThreshold, w.paritySettledIndex);
 }
 
-EvenChanceBinding lowHighBinding(MaFenetre &w)
+FamilyBinding lowHighBinding(MaFenetre &w)
 {
-    return evenChanceBinding(Family::LowHigh, w.lowHighHistory, w.lowHighPatternScore,
+    return familyBinding(Family::LowHigh, w.lowHighHistory, w.lowHighPatternScore,
                              w.lowHighOppositeScore, w.lowHighThreshold, w.lowHighSettledIndex);
 }
 
@@ -29,21 +29,21 @@ EvenChanceBinding lowHighBinding(MaFenetre &w)
 
 void MaFenetre::updateColorScores()
 {
-    scoreBlocks(colorHistory, colorPatternScore, colorOppositeScore);
+    blockScoring(colorHistory, colorPatternScore, colorOppositeScore);
     adviseColorPattern();
     adviseColorOpposite();
 }
 
 void MaFenetre::updateParityScores()
 {
-    scoreBlocks(parityHistory, parityPatternScore, parityOppositeScore);
+    blockScoring(parityHistory, parityPatternScore, parityOppositeScore);
     adviseParityPattern();
     adviseParityOpposite();
 }
 
 void MaFenetre::updateLowHighScores()
 {
-    scoreBlocks(lowHighHistory, lowHighPatternScore, lowHighOppositeScore);
+    blockScoring(lowHighHistory, lowHighPatternScore, lowHighOppositeScore);
     adviseLowHighPattern();
     adviseLowHighOpposite();
 }

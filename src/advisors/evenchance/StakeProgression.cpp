@@ -7,7 +7,7 @@ int stakeUnit(BetClass betClass)
     return isRecoveryClass(betClass) ? recoveryStakeUnit : baseStakeUnit;
 }
 
-StakeWalk walkStakes(std::span<const int, 3> sideValues, int unit,
+StakeWalk stakeProgression(std::span<const int, 3> sideValues, int unit,
                      std::span<const int, 3> nextBlock)
 {
     StakeWalk walk;

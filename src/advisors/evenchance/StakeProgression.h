@@ -42,5 +42,5 @@ struct StakeWalk {
 
 // sideValues: the value bet at each block position; unit: baseStakeUnit or
 // recoveryStakeUnit; nextBlock: the three history entries of the block.
-StakeWalk walkStakes(std::span<const int, 3> sideValues, int unit,
+StakeWalk stakeProgression(std::span<const int, 3> sideValues, int unit,
                      std::span<const int, 3> nextBlock);

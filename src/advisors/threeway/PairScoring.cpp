@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cassert>
 
-void scorePairs(std::span<const int> history, std::span<int> oppositeScore,
+void pairScoring(std::span<const int> history, std::span<int> oppositeScore,
                 std::span<int> patternScore)
 {
     assert(history.size() >= std::size_t(historySize));

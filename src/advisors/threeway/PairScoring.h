@@ -16,5 +16,5 @@ inline constexpr int pairLossStep = -8;
 // a zero or no spin, nothing beyond entry 0 is written.
 //
 // history must span historySize entries, both scores pairScoreSize entries.
-void scorePairs(std::span<const int> history, std::span<int> oppositeScore,
+void pairScoring(std::span<const int> history, std::span<int> oppositeScore,
                 std::span<int> patternScore);

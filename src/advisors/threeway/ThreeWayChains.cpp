@@ -11,13 +11,13 @@
 
 void MaFenetre::updateColumnScores()
 {
-    scorePairs(columnHistory, columnOppositeScore, columnPatternScore);
+    pairScoring(columnHistory, columnOppositeScore, columnPatternScore);
     updateColumnThreshold();
 }
 
 void MaFenetre::updateDozenScores()
 {
-    scorePairs(dozenHistory, dozenOppositeScore, dozenPatternScore);
+    pairScoring(dozenHistory, dozenOppositeScore, dozenPatternScore);
     updateDozenThreshold();
 }
 

@@ -60,24 +60,24 @@ QImage cellWithChip(const CellFace &face, const QSize &size, int pixels, int uni
 
 } // namespace
 
-QImage renderPicture(const PictureSpec &spec)
+QImage renderPicture(const PictureEntry &entry)
 {
-    using Kind = PictureSpec::Kind;
-    switch (spec.kind) {
+    using Kind = PictureEntry::Kind;
+    switch (entry.kind) {
     case Kind::Plain:
-        return plainCell(cellFace(spec.cell), sizeOf(cellPictureSize(spec.cell)), captionPixels(spec.cell));
+        return plainCell(cellFace(entry.cell), sizeOf(cellPictureSize(entry.cell)), captionPixels(entry.cell));
     case Kind::Stake:
     case Kind::TenthStake:
-        return cellWithChip(cellFace(spec.cell), sizeOf(cellPictureSize(spec.cell)),
-                            captionPixels(spec.cell), spec.units, spec.tenths);
+        return cellWithChip(cellFace(entry.cell), sizeOf(cellPictureSize(entry.cell)),
+                            captionPixels(entry.cell), entry.units, entry.tenths);
     case Kind::FullNumStake: {
         // One picture serves every number cell, so it shows no number.
-        const CellFace face = spec.cell == 0 ? cellFace(0) : neutralNumberFace();
-        return cellWithChip(face, sizeOf(cellPictureSize(spec.cell)), captionPixels(spec.cell),
-                            spec.units, spec.tenths);
+        const CellFace face = entry.cell == 0 ? cellFace(0) : neutralNumberFace();
+        return cellWithChip(face, sizeOf(cellPictureSize(entry.cell)), captionPixels(entry.cell),
+                            entry.units, entry.tenths);
     }
     case Kind::History:
-        return plainCell(numberFace(spec.cell), sizeOf(historyPictureSize), 16);
+        return plainCell(numberFace(entry.cell), sizeOf(historyPictureSize), 16);
     }
     return {};
 }

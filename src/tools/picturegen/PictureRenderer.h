@@ -5,7 +5,7 @@
 #include <QImage>
 
 // Draws one picture of the catalogue at its size.
-QImage renderPicture(const PictureSpec &spec);
+QImage renderPicture(const PictureEntry &entry);
 
 inline constexpr int applicationIconSize = 32;
 QImage renderApplicationIcon();

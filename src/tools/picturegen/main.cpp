@@ -40,8 +40,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    for (const PictureSpec &spec : pictureCatalogue()) {
-        if (!writePng(renderPicture(spec), pictureDir, QString::fromStdString(spec.name)))
+    for (const PictureEntry &entry : pictureCatalogue()) {
+        if (!writePng(renderPicture(entry), pictureDir, QString::fromStdString(entry.name)))
             return 1;
     }
     if (!writePng(renderApplicationIcon(), iconDir, QStringLiteral("IDI_ICON1.png")))

@@ -78,14 +78,14 @@ CellPictures cells(const char *value1, const char *value2)
 
 Q_DECLARE_METATYPE(Scenario)
 
-class TestEvenChanceWorkedExamples : public QObject {
+class TestEvenChanceGames : public QObject {
     Q_OBJECT
 private slots:
     void advice_data();
     void advice();
 };
 
-void TestEvenChanceWorkedExamples::advice_data()
+void TestEvenChanceGames::advice_data()
 {
     QTest::addColumn<Scenario>("scenario");
 
@@ -466,7 +466,7 @@ bool sameLeadingEntries(const std::vector<int> &actual, const std::vector<int> &
 
 } // namespace
 
-void TestEvenChanceWorkedExamples::advice()
+void TestEvenChanceGames::advice()
 {
     QFETCH(Scenario, scenario);
 
@@ -513,5 +513,5 @@ void TestEvenChanceWorkedExamples::advice()
     }
 }
 
-QTEST_APPLESS_MAIN(TestEvenChanceWorkedExamples)
-#include "tst_evenchanceworkedexamples.moc"
+QTEST_APPLESS_MAIN(TestEvenChanceGames)
+#include "tst_evenchancegames.moc"
