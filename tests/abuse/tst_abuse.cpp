@@ -56,11 +56,6 @@ QString randomAction(QRandomGenerator &random, bool longSession)
     return random.bounded(2) ? QStringLiteral("alldelete") : QStringLiteral("restart");
 }
 
-bool isFamilyEntry(int value, int spinValue)
-{
-    return value == spinValue;
-}
-
 // Returns "" when the window's state is sound, else what is wrong.
 QString checkState(const MaFenetre &w, bool historyFull)
 {
@@ -78,7 +73,7 @@ QString checkState(const MaFenetre &w, bool historyFull)
             const int codes[5] = {colorCode(number), lowHighCode(number), parityCode(number),
                                   columnCode(number), dozenCode(number)};
             for (int f = 0; f < 5; ++f)
-                if (!isFamilyEntry(family[f], codes[f]))
+                if (family[f] != codes[f])
                     return QStringLiteral("history %1 of entry %2 is %3 for number %4")
                         .arg(f).arg(i).arg(family[f]).arg(number);
             if (i < countedHistorySize)

@@ -6,6 +6,8 @@
 #include "advisors/evenchance/EvenChanceCells.h"
 #include "advisors/evenchance/EvenChanceHistory.h"
 #include "common/RecordingView.h"
+#include "input/SettledIndexCorrection.h"
+#include "input/SpinEncoding.h"
 
 #include <algorithm>
 #include <string>
@@ -43,11 +45,7 @@ public:
     {
     }
 
-    int storedSpins() const
-    {
-        return int(std::count_if(history.begin(), history.begin() + countedHistorySize,
-                                 isBlockSpin));
-    }
+    int storedSpins() const { return storedEvenChanceSpins(history); }
 
     // A new spin goes in at the stored count, the last entry once full.
     void spin(int outcome)
@@ -67,13 +65,9 @@ public:
         history[x] = removedMark;
         patternScore[x / blockLength] = noValueMark;
         oppositeScore[x / blockLength] = noValueMark;
-        for (const std::vector<int> *score : {&patternScore, &oppositeScore}) {
-            for (int j = 0; j <= lastAdvisedIndex; ++j) {
-                const int value = (*score)[j];
-                if (value >= -1800 && value <= 1799 && history[3 * j + 5] == removedMark)
-                    settledIndex = std::max(0, settledIndex - 1);
-            }
-        }
+        for (const std::vector<int> *score : {&patternScore, &oppositeScore})
+            settledIndex = settledIndexCorrection(*score, history, blockLength, lastAdvisedIndex,
+                                                  settledIndex);
         runChain();
     }
 

@@ -3,6 +3,7 @@
 #include "advisors/fullnum/FullNumMarking.h"
 #include "advisors/fullnum/FullNumSettings.h"
 #include "advisors/fullnum/FullNumTrigger.h"
+#include "input/SpinEncoding.h"
 #include "common/RecordingView.h"
 #include "pictures/PictureNames.h"
 
@@ -37,7 +38,7 @@ struct FullNumWindow {
 
     void spin(int number)
     {
-        const int index = std::min(storedSpinCount(numberHistory), countedHistorySize);
+        const int index = std::min(storedSpins(numberHistory), countedHistorySize);
         numberHistory[index] = number == 0 ? 37 : number;
         ++numberHits[number];
     }
@@ -49,7 +50,7 @@ struct FullNumWindow {
     // The newest spin leaves the history and its hit is taken back.
     void takeBack()
     {
-        const int last = storedSpinCount(numberHistory) - 1;
+        const int last = storedSpins(numberHistory) - 1;
         const int value = numberHistory[last];
         numberHistory[last] = 0;
         --numberHits[value == 37 ? 0 : value];
@@ -389,18 +390,18 @@ void TestFullNumChain::moreThan288SpinsAlwaysMark()
 void TestFullNumChain::storedSpinsCountTheUsableEntries()
 {
     std::array<int, historySize> history{};
-    QCOMPARE(storedSpinCount(history), 0);
+    QCOMPARE(storedSpins(history), 0);
     history[0] = 1;
     history[1] = 37;
     history[2] = 36;
-    QCOMPARE(storedSpinCount(history), 3);
+    QCOMPARE(storedSpins(history), 3);
     history.fill(37);
-    QCOMPARE(storedSpinCount(history), countedHistorySize); // the last entry is never counted
+    QCOMPARE(storedSpins(history), countedHistorySize); // the last entry is never counted
     history.fill(0);
     history[5] = 38;
     history[6] = removedMark;
     history[7] = -1;
-    QCOMPARE(storedSpinCount(history), 0);
+    QCOMPARE(storedSpins(history), 0);
 }
 
 QTEST_APPLESS_MAIN(TestFullNumChain)

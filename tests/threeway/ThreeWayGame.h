@@ -7,6 +7,8 @@
 #include "advisors/threeway/ThreeWayHistory.h"
 #include "advisors/threeway/ThreeWayThreshold.h"
 #include "common/RecordingView.h"
+#include "input/SettledIndexCorrection.h"
+#include "input/SpinEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -26,16 +28,10 @@ struct ThreeWayGame {
     // The family value of a roulette number 0 to 36.
     int valueOf(int number) const
     {
-        if (number == 0)
-            return threeWayZero;
-        return family == Family::Dozen ? (number - 1) / 12 + 1 : (number - 1) % 3 + 1;
+        return family == Family::Dozen ? dozenCode(number) : columnCode(number);
     }
 
-    int spinCount() const
-    {
-        return int(std::count_if(history.begin(), history.begin() + countedHistorySize,
-                                 isMadeThreeWaySpin));
-    }
+    int spinCount() const { return storedThreeWaySpins(history); }
     // Pair 0 counts from the first spin on, as the reference pair.
     int lastCompletePair() const { return std::max(spinCount() / 2 - 1, 0); }
 
@@ -81,11 +77,7 @@ struct ThreeWayGame {
         history[removed] = removedMark;
         oppositeScore[removed / 2] = noValueMark;
         patternScore[removed / 2] = noValueMark;
-        for (int j = 0; j <= 1496; ++j) {
-            if (oppositeScore[j] >= -1800 && oppositeScore[j] <= 1799
-                && history[2 * j + 3] == removedMark)
-                settledIndex = std::max(settledIndex - 1, 0);
-        }
+        settledIndex = settledIndexCorrection(oppositeScore, history, 2, 1496, settledIndex);
         runChain();
     }
 

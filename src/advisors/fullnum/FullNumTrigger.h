@@ -2,10 +2,6 @@
 
 #include <span>
 
-// The spins stored in numberHistory: its usable entries (all but the last of
-// the 3000) that hold 1 to 37, the zero being 37.
-int storedSpinCount(std::span<const int> numberHistory);
-
 struct FullNumTrigger {
     int storedSpins;  // N
     int hotHits;      // S: the hits of the n hot numbers
