@@ -87,6 +87,8 @@ private slots:
     void sidesPerClass();
     void noValueMarkNeverBetsOrSettles();
     void lastIndexes();
+    void fullHistoryLastBlock_data();
+    void fullHistoryLastBlock();
     void indexZeroIsNeverAdvised_data();
     void indexZeroIsNeverAdvised();
 };
@@ -378,6 +380,51 @@ void TestEvenChanceAdvisor::lastIndexes()
     LoggingView after;
     board.run(after, Side::Pattern);
     QCOMPARE(after.log, entryWrites(Family::Color));
+}
+
+void TestEvenChanceAdvisor::fullHistoryLastBlock_data()
+{
+    QTest::addColumn<QString>("lastBlock");
+    QTest::addColumn<int>("patternScore");
+    QTest::addColumn<int>("oppositeScore");
+    // Past the full history new spins land on entry 2999 and Delete takes
+    // back 2998 and 2997 before it, so block 999 can read like these.
+    // Scores of index 998 after 1 at 997: 2 is AtThreshold on either side.
+    QTest::newRow("bet classes: removed, removed, spin") << "--R" << 2 << 2;
+    QTest::newRow("bet classes: spin, removed, spin") << "B-B" << 2 << 2;
+    QTest::newRow("bet classes: removed, removed, zero") << "--Z" << 2 << 2;
+    // 20 after 19 with the other score losing: AboveStop for the pattern
+    // advisor, Below for the opposite one.
+    QTest::newRow("stop class: removed, removed, spin") << "--R" << 20 << -7;
+}
+
+void TestEvenChanceAdvisor::fullHistoryLastBlock()
+{
+    QFETCH(QString, lastBlock);
+    QFETCH(int, patternScore);
+    QFETCH(int, oppositeScore);
+
+    Board board;
+    for (int i = 0; i < 2997; ++i)
+        board.history[i] = i % 3 == 2 ? 2 : 1;
+    board.patternScore[997] = patternScore - 1;
+    board.patternScore[998] = patternScore;
+    board.oppositeScore[997] = oppositeScore == -7 ? 0 : oppositeScore - 1;
+    board.oppositeScore[998] = oppositeScore;
+    board.put(2997, qPrintable(lastBlock));
+    for (Side side : {Side::Pattern, Side::Opposite}) {
+        const bool pattern = side == Side::Pattern;
+        QVERIFY(classifyIndex(pattern ? board.patternScore : board.oppositeScore,
+                              pattern ? board.oppositeScore : board.patternScore, 998,
+                              board.threshold, blockLossStep)
+                != BetClass::Neutral);
+        RecordingView view;
+        board.settledIndex = 997;
+        board.run(view, side);
+        QCOMPARE(view.cells[45], std::string("cas45.png"));
+        QCOMPARE(view.cells[46], std::string("cas46.png"));
+        QCOMPARE(board.settledIndex, lastAdvisedIndex);
+    }
 }
 
 void TestEvenChanceAdvisor::indexZeroIsNeverAdvised_data()

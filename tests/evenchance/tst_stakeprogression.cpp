@@ -53,6 +53,16 @@ void TestStakeProgression::walk_data()
     QTest::newRow("removed second spin counts as not spun")
         << 1 << "B-." << "red 2" << false;
     QTest::newRow("removed first spin counts as not spun") << 1 << "-.." << "red 1" << false;
+    // At a full history the third entry can hold a spin while an entry before
+    // it was taken back: the block is over all the same.
+    QTest::newRow("full history: removed, removed, spin")
+        << 1 << "--B" << "none" << true;
+    QTest::newRow("full history: lost, removed, spin")
+        << 1 << "B-R" << "red 2, none" << true;
+    QTest::newRow("full history: won, removed, spin")
+        << 1 << "R-B" << "none, none" << true;
+    QTest::newRow("full history: recovery, removed, removed, zero")
+        << 8 << "--Z" << "none" << true;
     QTest::newRow("recovery: first stake") << 8 << "..." << "red 8" << false;
     QTest::newRow("recovery: two lost")
         << 8 << "ZB." << "red 16, black 32" << false;

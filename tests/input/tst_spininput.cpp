@@ -1,8 +1,11 @@
 #include "app/ButtonPicture.h"
 #include "app/InformationBox.h"
 #include "app/MaFenetre.h"
+#include "advisors/BetClass.h"
+#include "advisors/evenchance/BlockScoring.h"
 #include "input/EvenChanceThreshold.h"
 #include "input/SettledIndexCorrection.h"
+#include "input/SpinEncoding.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,6 +55,8 @@ private slots:
     void zeroAsFourthSpinShowsNothing();
     void limitMessageAtExactly2997();
     void pastTheFullHistory();
+    void adviceAfterDeletesPastTheFullHistory_data();
+    void adviceAfterDeletesPastTheFullHistory();
     void updateBetsOnEmptyHistory();
 
 private:
@@ -472,6 +477,74 @@ void TestSpinInput::pastTheFullHistory()
     // The strip never shows entry 2999.
     QCOMPARE(buttonPicture(window->historyButton(0)),
              QStringLiteral("n%1.png").arg(2998 % 37));
+}
+
+void TestSpinInput::adviceAfterDeletesPastTheFullHistory_data()
+{
+    QTest::addColumn<QList<int>>("respins");
+    QTest::addColumn<int>("stored");
+    // Entry 2999 keeps the last spin while Delete empties the entries before
+    // it, so block 999 reads "removed, removed, spin" at 2997 stored spins and
+    // "spin, removed, spin" at 2998.
+    QTest::newRow("2997 stored") << QList<int>{1} << 2997;
+    QTest::newRow("2998 stored") << QList<int>{1, 20} << 2998;
+}
+
+void TestSpinInput::adviceAfterDeletesPastTheFullHistory()
+{
+    QFETCH(QList<int>, respins);
+    QFETCH(int, stored);
+
+    // 1 is red, odd and 1-18, 20 black, even and 19-36. Against the reference
+    // 1, 1, 1 every block 1, 20, 1 wins on both sides in all three families,
+    // so both scores rise by 1 a block and every index from 3 on is
+    // AboveFlat, a bet class that plays 1, 1, 1.
+    for (int i = 0; i < 2999; ++i)
+        spin(i >= 3 && i % 3 == 1 ? 20 : 1);
+    spins({5, 9, 1});  // the 3,000th spin and two more, all on entry 2999
+    // Three Deletes take back entries 2998 to 2996 and reopen index 997; the
+    // spins after them complete block 998 again and fill block 999 from its
+    // first entry, a 20 that loses the bet of index 998.
+    for (int d = 0; d < 3; ++d)
+        window->deleteButton->click();
+    for (int number : respins)
+        spin(number);
+    QCOMPARE(storedSpins(window->numberHistory), stored);
+    QCOMPARE(window->numberHistory[2999], 1);
+
+    struct EvenChance {
+        const char *name;
+        const MaFenetre::BlockScore &patternScore;
+        const MaFenetre::BlockScore &oppositeScore;
+        int threshold;
+        int settledIndex;
+        int value1Cell;
+        int value2Cell;
+    };
+    const EvenChance families[] = {
+        {"Color", window->colorPatternScore, window->colorOppositeScore,
+         window->colorThreshold, window->colorSettledIndex, 45, 46},
+        {"Parity", window->parityPatternScore, window->parityOppositeScore,
+         window->parityThreshold, window->paritySettledIndex, 44, 47},
+        {"18/36", window->lowHighPatternScore, window->lowHighOppositeScore,
+         window->lowHighThreshold, window->lowHighSettledIndex, 43, 48},
+    };
+    QStringList wrong;
+    for (const EvenChance &family : families) {
+        QVERIFY2(isBetClass(classifyIndex(family.oppositeScore, family.patternScore, 998,
+                                          family.threshold, blockLossStep)),
+                 family.name);
+        // The third entry holds a spin: the bet of index 998 is over, both
+        // cells are plain and the index settles.
+        for (int cell : {family.value1Cell, family.value2Cell}) {
+            const QString shown = buttonPicture(window->cell(cell));
+            if (shown != QStringLiteral("cas%1.png").arg(cell))
+                wrong << QStringLiteral("cell%1 shows %2").arg(cell).arg(shown);
+        }
+        if (family.settledIndex != 998)
+            wrong << QStringLiteral("%1 settled at %2").arg(family.name).arg(family.settledIndex);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 void TestSpinInput::updateBetsOnEmptyHistory()

@@ -73,7 +73,7 @@ void EvenChanceAdvisor::advise(AdvisorView &view, int k, BetClass betClass) cons
     bool blockComplete = false;
     if (isStopClass(betClass)) {
         showPlain(view);
-        blockComplete = isBlockSpin(nextBlock[2]);
+        blockComplete = isBlockComplete(nextBlock);
     } else {
         const auto &h = binding_.history;
         const bool bettingPattern = betSide(betClass) == Side::Pattern;

@@ -25,6 +25,14 @@ inline constexpr int otherOutcome(int outcome)
     return 3 - outcome;
 }
 
+// A block is over once its third entry holds a spin, whatever the two before
+// it hold: at a full history new spins land on the last entry while Delete
+// empties the entries before it.
+inline bool isBlockComplete(std::span<const int, 3> block)
+{
+    return isBlockSpin(block[blockLength - 1]);
+}
+
 // The family scores and advises only while its first three spins are all
 // outcomes: no zero, nothing missing, nothing removed.
 inline bool isReferencePatternUsable(std::span<const int> history)

@@ -28,7 +28,8 @@ struct StakeState {
 // The states the bet passes through as the block fills, in order: the
 // opening stake while nothing is spun; otherwise the state after spin 1,
 // then after spin 2 when it is there, and the end of the bet (no stake)
-// once spin 3 is there. The last state is what the cells are left with.
+// once spin 3 is there, even when an entry before it was taken back. The
+// last state is what the cells are left with.
 struct StakeWalk {
     std::array<StakeState, 3> states{};
     int stateCount = 0;
