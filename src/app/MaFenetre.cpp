@@ -15,9 +15,27 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
+
+// The group boxes of the settings panel are narrow, so their layouts keep
+// only this much from the frame at the sides.
+constexpr int panelSideMargin = 2;
+// The pitch of the row labels, one a family; the family rows of the panel
+// follow it.
+constexpr int rowPitch = 22;
+
+// Stacks a group's widgets from the top of its contents one a row at the row
+// pitch, each centred in its row, so that they stand level with the labels.
+void stackInRows(QVBoxLayout *layout, int widgetHeight)
+{
+    const int gap = std::max(0, rowPitch - widgetHeight);
+    layout->setContentsMargins(panelSideMargin, gap / 2, panelSideMargin, 0);
+    layout->setSpacing(gap);
+    layout->setAlignment(Qt::AlignTop);
+}
 
 QComboBox *newSelector(const QStringList &items)
 {
@@ -79,6 +97,7 @@ QGroupBox *newFamilySelectors(const QString &title, QWidget *parent, const char 
         *members[f] = named(newSelector(items), QLatin1String(families[f]) + QLatin1String(nameSuffix));
         combos << *members[f];
     }
+    stackInRows(layout, combos.first()->sizeHint().height());
     QGroupBox *group = newGroup(title, parent, layout, combos, geometry);
     for (QComboBox **combo : members)
         (*combo)->setCurrentIndex(1);
@@ -194,6 +213,7 @@ void MaFenetre::createBetsSelection()
     dozenCheck = newCheck("Dozen", QStringLiteral("dozenCheck"));
     fullNumCheck = newCheck("Full Num", QStringLiteral("fullNumCheck"));
     betsSelectionLayout = named(new QVBoxLayout, QStringLiteral("betsSelectionLayout"));
+    stackInRows(betsSelectionLayout, colorCheck->sizeHint().height());
     betsSelectionGroup = named(
         newGroup(QStringLiteral("Bets Selection"), this, betsSelectionLayout,
                  {colorCheck, parityCheck, lowHighCheck, columnCheck, dozenCheck, fullNumCheck},
@@ -209,6 +229,7 @@ void MaFenetre::createCasinos()
         named(new QRadioButton(QStringLiteral("Casino-\nModule")), QStringLiteral("casinoModuleRadio"));
     playtechRadio->setChecked(true);
     casinosLayout = named(new QVBoxLayout, QStringLiteral("casinosLayout"));
+    casinosLayout->setContentsMargins(panelSideMargin, 0, panelSideMargin, 0);
     casinosLayout->addWidget(playtechRadio);
     casinosLayout->addWidget(casinoModuleRadio);
     casinosGroup->setLayout(casinosLayout);
@@ -241,6 +262,7 @@ void MaFenetre::createFullNumTotal()
 {
     fullNumTotalCombo = named(newSelector(totalBetsItems()), QStringLiteral("fullNumTotalCombo"));
     fullNumTotalLayout = named(new QVBoxLayout, QStringLiteral("fullNumTotalLayout"));
+    fullNumTotalLayout->setContentsMargins(panelSideMargin, 0, panelSideMargin, 0);
     fullNumTotalGroup = named(newGroup(QStringLiteral("Full N. Total B."), this, fullNumTotalLayout,
                                        {fullNumTotalCombo}, QRect(562, 300, 75, 52)),
                               QStringLiteral("fullNumTotalGroup"));
@@ -248,15 +270,29 @@ void MaFenetre::createFullNumTotal()
 }
 
 // The labels left of "Base Bets" (column 0) or of "Win's Chance" (column 1).
+// Each is as wide as its text, so that it covers none of the selectors to its
+// right, and tall enough for its text to stand level with its row's selector.
 void MaFenetre::createRowLabels(int column)
 {
     static const char *const texts[6] = {
         "<strong>Color :</strong>",  "<strong>Parity :</strong>", "<strong>18/36 :</strong>",
         "<strong>Column :</strong>", "<strong>Dozen :</strong>",  "<strong>Full Num :</strong>"};
     static const int ys[2][6] = {{42, 63, 85, 107, 129, 151}, {210, 232, 254, 276, 298, 320}};
+    QGroupBox *group = column == 0 ? baseBetsGroup : winsChanceGroup;
+    const std::array<QComboBox *, 6> selectors =
+        column == 0 ? std::array{colorBaseBetCombo, parityBaseBetCombo, lowHighBaseBetCombo,
+                                 columnBaseBetCombo, dozenBaseBetCombo, fullNumBaseBetCombo}
+                    : std::array{colorChanceCombo, parityChanceCombo, lowHighChanceCombo,
+                                 columnChanceCombo, dozenChanceCombo, fullNumChanceCombo};
+    const QString name = QLatin1String(column == 0 ? "baseBetsRowLabel%1" : "winsChanceRowLabel%1");
+    group->layout()->activate();  // places the selectors now
     for (int row = 0; row < 6; ++row) {
-        auto *label = new QLabel(QString::fromLatin1(texts[row]), this);
-        label->move(650, ys[column][row]);
+        const int y = ys[column][row];
+        auto *label = named(new QLabel(QString::fromLatin1(texts[row]), this), name.arg(row));
+        label->move(650, y);
+        const QSize text = label->sizeHint();
+        const int selectorMiddle = group->y() + selectors[row]->y() + selectors[row]->height() / 2;
+        label->resize(text.width(), std::max(text.height(), 2 * (selectorMiddle - y)));
     }
 }
 

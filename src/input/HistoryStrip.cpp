@@ -1,6 +1,7 @@
 #include "app/MaFenetre.h"
 
 #include "app/ButtonPicture.h"
+#include "app/CellGeometry.h"
 #include "input/SpinEncoding.h"
 #include "pictures/PictureNames.h"
 
@@ -16,8 +17,9 @@ void MaFenetre::showHistoryStrip()
         if (picture.empty())
             continue;
         QPushButton *button = historyButtons[p];
-        button->setGeometry(316 - 32 * p, 314, 31, 31);
+        const QRect geometry = stripGeometry(p);
+        button->setGeometry(geometry);
         setButtonPicture(button, QString::fromStdString(picture));
-        button->setIconSize(QSize(31, 31));
+        button->setIconSize(geometry.size());
     }
 }

@@ -1,6 +1,5 @@
 #include "pictures/PictureNames.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 std::string plainPicture(int cell)
@@ -93,13 +92,6 @@ bool isKnownPicture(const std::string &name)
 
 PictureSize cellPictureSize(int cell)
 {
-    if (cell == 0)
-        return {30, 146};
-    if (cell <= 36)
-        return {31, 48};
-    if (cell <= 39)
-        return {73, 48};
-    if (cell <= 42)
-        return {127, 48};
-    return {63, 48};
+    const LayoutRect &rect = cellLayout.at(cell);
+    return {rect.width, rect.height};
 }

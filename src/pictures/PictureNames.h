@@ -1,13 +1,12 @@
 #pragma once
 
+#include "pictures/CellLayout.h"
+
 #include <string>
 #include <vector>
 
 // Every picture file name the program sets is built here, and the picture
 // generator draws exactly the catalogue below, so each name has a file.
-
-inline constexpr int cellCount = 49;
-inline constexpr int stripLength = 10;
 
 // "cas" + cell + ".png": the cell at rest.
 std::string plainPicture(int cell);
@@ -39,10 +38,11 @@ struct PictureEntry {
 const std::vector<PictureEntry> &pictureCatalogue();
 bool isKnownPicture(const std::string &name);
 
-// Pixel size of a layout cell's picture, equal to the cell's own size.
+// Pixel size of a layout cell's picture and of a strip picture, equal to
+// the size of the button that shows it (CellLayout.h).
 struct PictureSize {
     int width;
     int height;
 };
 PictureSize cellPictureSize(int cell);
-inline constexpr PictureSize historyPictureSize{31, 31};
+inline constexpr PictureSize historyPictureSize{stripLayout.width, stripLayout.height};

@@ -1,3 +1,4 @@
+#include "app/ApplicationLook.h"
 #include "app/ButtonPicture.h"
 #include "app/MaFenetre.h"
 #include "app/WebAddresses.h"
@@ -29,6 +30,7 @@ public slots:
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { applyApplicationLook(*qApp); }
     void init() { window = std::make_unique<MaFenetre>(); }
     void cleanup() { window.reset(); }
 
@@ -172,15 +174,22 @@ void TestMainWindow::selectorItems()
 void TestMainWindow::rowLabels()
 {
     QList<QPair<QString, QPoint>> labels;
-    for (QLabel *label : window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+    QStringList names;
+    for (QLabel *label : window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
         labels << qMakePair(label->text(), label->pos());
+        names << label->objectName();
+    }
     const char *texts[] = {"Color", "Parity", "18/36", "Column", "Dozen", "Full Num"};
     const int ys[2][6] = {{42, 63, 85, 107, 129, 151}, {210, 232, 254, 276, 298, 320}};
     QList<QPair<QString, QPoint>> expected;
+    QStringList expectedNames;
     for (int column = 0; column < 2; ++column)
-        for (int row = 0; row < 6; ++row)
+        for (int row = 0; row < 6; ++row) {
             expected << qMakePair(QStringLiteral("<strong>%1 :</strong>").arg(texts[row]), QPoint(650, ys[column][row]));
+            expectedNames << QStringLiteral("%1RowLabel%2").arg(column == 0 ? "baseBets" : "winsChance").arg(row);
+        }
     QCOMPARE(labels, expected);
+    QCOMPARE(names, expectedNames);
     QCOMPARE(window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly).first()->textFormat(), Qt::AutoText);
 }
 

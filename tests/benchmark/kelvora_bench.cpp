@@ -8,6 +8,7 @@
 #include "advisors/threeway/PairScoring.h"
 #include "advisors/threeway/ThreeWayAdvisor.h"
 #include "advisors/threeway/ThreeWayCells.h"
+#include "app/ApplicationLook.h"
 #include "app/InformationBox.h"
 #include "app/MaFenetre.h"
 #include "input/SpinEncoding.h"
@@ -166,6 +167,7 @@ int main(int argc, char *argv[])
     QElapsedTimer sinceStart;
     sinceStart.start();
     QApplication application(argc, argv);
+    applyApplicationLook(application);
     InformationBox::setHandler([](QWidget *, const QString &, const QString &) {});
 
     double startupMs = 0;

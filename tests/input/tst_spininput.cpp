@@ -1,3 +1,4 @@
+#include "app/ApplicationLook.h"
 #include "app/ButtonPicture.h"
 #include "app/InformationBox.h"
 #include "app/MaFenetre.h"
@@ -8,6 +9,7 @@
 #include "input/SpinEncoding.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -31,6 +33,7 @@ int countOf(const Array &array, int value)
 class TestSpinInput : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { applyApplicationLook(*qApp); }
     void init();
     void cleanup();
 

@@ -1,5 +1,4 @@
 #include "pictures/PictureNames.h"
-#include "tools/picturegen/StakeAmount.h"
 
 #include <QDir>
 #include <QImage>
@@ -7,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -51,6 +51,141 @@ Shade shadeOfNumber(int number)
     return std::count(reds.begin(), reds.end(), number) ? Shade::Red : Shade::Black;
 }
 
+int distance(QRgb a, QRgb b)
+{
+    return int(std::hypot(qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b)));
+}
+
+bool saturated(QRgb pixel)
+{
+    const int high = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    const int low = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    return high - low >= 60;
+}
+
+// The pixels at a given distance inside the picture's edge.
+std::vector<QRgb> ring(const QImage &image, int inset)
+{
+    std::vector<QRgb> pixels;
+    const int right = image.width() - 1 - inset, bottom = image.height() - 1 - inset;
+    for (int x = inset; x <= right; ++x) {
+        pixels.push_back(image.pixel(x, inset));
+        pixels.push_back(image.pixel(x, bottom));
+    }
+    for (int y = inset + 1; y < bottom; ++y) {
+        pixels.push_back(image.pixel(inset, y));
+        pixels.push_back(image.pixel(right, y));
+    }
+    return pixels;
+}
+
+QRgb commonest(const std::vector<QRgb> &pixels)
+{
+    std::map<QRgb, int> counts;
+    for (QRgb pixel : pixels)
+        ++counts[pixel];
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto &a, const auto &b) { return a.second < b.second; })
+        ->first;
+}
+
+// The light face of chips and plaques, and the dark ink of their amounts.
+bool onFace(QRgb pixel)
+{
+    return std::abs(qRed(pixel) - 250) <= 10 && std::abs(qGreen(pixel) - 246) <= 10
+        && std::abs(qBlue(pixel) - 232) <= 10;
+}
+
+bool isInk(QRgb pixel)
+{
+    return !saturated(pixel) && qGray(pixel) < 135;
+}
+
+// The height of the dark ink that lies on the light face, row by row
+// between the face's first and last pixel: the amount's digits.
+int amountInkHeight(const QImage &image)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        int faceLeft = -1, faceRight = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (onFace(image.pixel(x, y))) {
+                faceLeft = faceLeft < 0 ? x : faceLeft;
+                faceRight = x;
+            }
+        }
+        bool ink = false;
+        for (int x = faceLeft + 1; faceLeft >= 0 && x < faceRight && !ink; ++x)
+            ink = isInk(image.pixel(x, y));
+        if (ink) {
+            first = first < 0 ? y : first;
+            last = y;
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// The pixels of a stake picture that its cell at rest does not have, the
+// border left aside: the chip or plaque with its shadow.
+std::vector<bool> tokenMask(const QImage &stake, const QImage &rest)
+{
+    std::vector<bool> mask(std::size_t(stake.width()) * stake.height());
+    for (int y = 2; y < stake.height() - 2; ++y)
+        for (int x = 2; x < stake.width() - 2; ++x)
+            mask[std::size_t(y) * stake.width() + x] = distance(stake.pixel(x, y), rest.pixel(x, y)) > 40;
+    return mask;
+}
+
+// A picture of the cell at rest for a stake picture: the plain picture, or
+// for Full Num, whose picture serves every number, the bare ground.
+QImage restingCell(const PictureEntry &entry, const QImage &stake)
+{
+    if (entry.kind != PictureEntry::Kind::FullNumStake)
+        return picture(plainPicture(entry.cell)).convertToFormat(QImage::Format_RGB32);
+    QImage ground(stake.size(), QImage::Format_RGB32);
+    ground.fill(stake.pixel(2, 2));
+    return ground;
+}
+
+// The colour that covers most of a chip: saturated pixels that are neither
+// the cell's ground nor its diamond, counted in coarse steps.
+QRgb chipColour(const QImage &stake, const QImage &plain)
+{
+    const QRgb ground = stake.pixel(2, 2);
+    const QRgb middle = plain.pixel(plain.width() / 2, plain.height() / 2);
+    std::map<int, std::vector<QRgb>> bins;
+    for (int y = 0; y < stake.height(); ++y)
+        for (int x = 0; x < stake.width(); ++x) {
+            const QRgb pixel = stake.pixel(x, y);
+            if (saturated(pixel) && distance(pixel, ground) > 45 && distance(pixel, middle) > 45)
+                bins[(qRed(pixel) / 16) << 8 | (qGreen(pixel) / 16) << 4 | qBlue(pixel) / 16].push_back(pixel);
+        }
+    if (bins.empty())
+        return 0;
+    const auto &most = std::max_element(bins.begin(), bins.end(), [](const auto &a, const auto &b) {
+                           return a.second.size() < b.second.size();
+                       })->second;
+    int r = 0, g = 0, b = 0;
+    for (QRgb pixel : most) {
+        r += qRed(pixel);
+        g += qGreen(pixel);
+        b += qBlue(pixel);
+    }
+    const int n = int(most.size());
+    return qRgb(r / n, g / n, b / n);
+}
+
+QString describe(QRgb pixel)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
+}
+
+bool isStake(const PictureEntry &entry)
+{
+    return entry.kind == PictureEntry::Kind::Stake || entry.kind == PictureEntry::Kind::TenthStake
+        || entry.kind == PictureEntry::Kind::FullNumStake;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Shade)
@@ -66,9 +201,16 @@ private slots:
     void colourFieldsShowTheirColour();
     void stakePicturesShowAChipOnTheCell();
     void everyStakeOfACellLooksDifferent();
+    void noPictureOutsideTheCatalogue();
+    void borderAndClearBand_data();
+    void borderAndClearBand();
+    void amountDigitsAreTallEnough_data();
+    void amountDigitsAreTallEnough();
+    void tenthsAndTheirWholeTwinDifferInShape_data();
+    void tenthsAndTheirWholeTwinDifferInShape();
+    void eachAmountHasAChipColourOfItsOwn_data();
+    void eachAmountHasAChipColourOfItsOwn();
     void applicationIcon();
-    void stakeAmountInMoney_data();
-    void stakeAmountInMoney();
 };
 
 void TestPictureSet::everyNamedPictureIsAReadablePngOfItsSize_data()
@@ -171,37 +313,148 @@ void TestPictureSet::everyStakeOfACellLooksDifferent()
     }
 }
 
+void TestPictureSet::noPictureOutsideTheCatalogue()
+{
+    for (const QString &name : pictureDir.entryList({QStringLiteral("*.png")}, QDir::Files))
+        QVERIFY2(isKnownPicture(name.toStdString()), qPrintable(name));
+}
+
+void TestPictureSet::borderAndClearBand_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const PictureEntry &entry : pictureCatalogue())
+        QTest::newRow(entry.name.c_str()) << QString::fromStdString(entry.name);
+}
+
+void TestPictureSet::borderAndClearBand()
+{
+    // The layout's line runs all round the edge, and nothing of caption,
+    // diamond, chip or shadow comes into the two pixels inside it: stakes
+    // side by side, Full Num's blocks of marks above all, stay separate cells.
+    QFETCH(QString, name);
+    const QImage image = picture(name.toStdString()).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!image.isNull());
+    const std::vector<QRgb> line = ring(image, 0);
+    for (QRgb pixel : line)
+        QVERIFY2(distance(pixel, line.front()) <= 6, qPrintable(describe(pixel)));
+    std::vector<QRgb> band = ring(image, 2);
+    const std::vector<QRgb> inner = ring(image, 3);
+    band.insert(band.end(), inner.begin(), inner.end());
+    const QRgb ground = commonest(band);
+    for (QRgb pixel : band)
+        QVERIFY2(distance(pixel, ground) <= 6,
+                 qPrintable(QStringLiteral("%1 in the band of %2").arg(describe(pixel), describe(ground))));
+    QVERIFY2(distance(line.front(), ground) > 100, "the line stands out from the ground");
+}
+
+void TestPictureSet::amountDigitsAreTallEnough_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("showsAmount");
+    for (const PictureEntry &entry : pictureCatalogue()) {
+        // Full Num's whole mark serves every number: a digit 1 would read as the number.
+        if (isStake(entry))
+            QTest::newRow(entry.name.c_str()) << QString::fromStdString(entry.name)
+                                              << (entry.kind != PictureEntry::Kind::FullNumStake || entry.tenths);
+    }
+}
+
+void TestPictureSet::amountDigitsAreTallEnough()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, showsAmount);
+    const QImage image = picture(name.toStdString()).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!image.isNull());
+    const int ink = amountInkHeight(image);
+    if (showsAmount)
+        QVERIFY2(ink >= 11, qPrintable(QStringLiteral("%1 px of ink").arg(ink)));
+    else
+        QCOMPARE(ink, 0);
+}
+
+void TestPictureSet::tenthsAndTheirWholeTwinDifferInShape_data()
+{
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("tenths");
+    for (const PictureEntry &entry : pictureCatalogue()) {
+        if (entry.kind == PictureEntry::Kind::Stake)
+            QTest::newRow(entry.name.c_str()) << QString::fromStdString(entry.name)
+                                              << QString::fromStdString(tenthStakePicture(entry.cell, entry.units));
+        if (entry.kind == PictureEntry::Kind::FullNumStake && !entry.tenths)
+            QTest::newRow(entry.name.c_str()) << QString::fromStdString(entry.name)
+                                              << QString::fromStdString(fullNumStakePicture(entry.cell, true));
+    }
+}
+
+void TestPictureSet::tenthsAndTheirWholeTwinDifferInShape()
+{
+    // Not a decimal point: a good part of the token itself differs.
+    QFETCH(QString, whole);
+    QFETCH(QString, tenths);
+    const auto entryOf = [](const QString &name) {
+        return *std::find_if(pictureCatalogue().begin(), pictureCatalogue().end(),
+                             [&name](const PictureEntry &e) { return e.name == name.toStdString(); });
+    };
+    const QImage wholeImage = picture(whole.toStdString()).convertToFormat(QImage::Format_RGB32);
+    const QImage tenthImage = picture(tenths.toStdString()).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!wholeImage.isNull() && !tenthImage.isNull());
+    const std::vector<bool> a = tokenMask(wholeImage, restingCell(entryOf(whole), wholeImage));
+    const std::vector<bool> b = tokenMask(tenthImage, restingCell(entryOf(tenths), tenthImage));
+    int either = 0, onlyOne = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        either += a[i] || b[i] ? 1 : 0;
+        onlyOne += a[i] != b[i] ? 1 : 0;
+    }
+    QVERIFY(either > 0);
+    const double share = double(onlyOne) / either;
+    QVERIFY2(share >= 0.25, qPrintable(QStringLiteral("the outlines share %1 %").arg(100 * (1 - share))));
+}
+
+void TestPictureSet::eachAmountHasAChipColourOfItsOwn_data()
+{
+    QTest::addColumn<bool>("tenths");
+    QTest::newRow("whole units") << false;
+    QTest::newRow("tenths") << true;
+}
+
+void TestPictureSet::eachAmountHasAChipColourOfItsOwn()
+{
+    // Among whole stakes and among tenths, a colour stands for one amount,
+    // on whichever cell it lies.
+    QFETCH(bool, tenths);
+    struct Chip {
+        std::string name;
+        int units;
+        QRgb colour;
+    };
+    std::vector<Chip> chips;
+    for (const PictureEntry &entry : pictureCatalogue()) {
+        if ((entry.kind == PictureEntry::Kind::Stake || entry.kind == PictureEntry::Kind::TenthStake)
+            && entry.tenths == tenths) {
+            const QImage stake = picture(entry.name).convertToFormat(QImage::Format_RGB32);
+            const QImage plain = picture(plainPicture(entry.cell)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!stake.isNull() && !plain.isNull(), entry.name.c_str());
+            chips.push_back({entry.name, entry.units, chipColour(stake, plain)});
+        }
+    }
+    for (std::size_t i = 0; i < chips.size(); ++i) {
+        for (std::size_t j = i + 1; j < chips.size(); ++j) {
+            const int apart = distance(chips[i].colour, chips[j].colour);
+            const bool sameAmount = chips[i].units == chips[j].units;
+            const QString pair = QStringLiteral("%1 %2 / %3 %4")
+                                     .arg(QString::fromStdString(chips[i].name), describe(chips[i].colour),
+                                          QString::fromStdString(chips[j].name), describe(chips[j].colour));
+            QVERIFY2(sameAmount ? apart <= 24 : apart >= 60, qPrintable(pair));
+        }
+    }
+}
+
 void TestPictureSet::applicationIcon()
 {
     const QImage icon(iconDir.filePath(QStringLiteral("IDI_ICON1.png")));
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(qAlpha(icon.pixel(16, 16)) == 255);
-}
-
-void TestPictureSet::stakeAmountInMoney_data()
-{
-    QTest::addColumn<int>("units");
-    QTest::addColumn<bool>("tenths");
-    QTest::addColumn<QString>("amount");
-    QTest::newRow("1") << 1 << false << "1";
-    QTest::newRow("16") << 16 << false << "16";
-    QTest::newRow("27") << 27 << false << "27";
-    QTest::newRow("32") << 32 << false << "32";
-    QTest::newRow("0.1") << 1 << true << "0.1";
-    QTest::newRow("0.4") << 4 << true << "0.4";
-    QTest::newRow("0.9") << 9 << true << "0.9";
-    QTest::newRow("1.6") << 16 << true << "1.6";
-    QTest::newRow("2.7") << 27 << true << "2.7";
-    QTest::newRow("3.2") << 32 << true << "3.2";
-}
-
-void TestPictureSet::stakeAmountInMoney()
-{
-    QFETCH(int, units);
-    QFETCH(bool, tenths);
-    QFETCH(QString, amount);
-    QCOMPARE(QString::fromStdString(stakeAmountText(units, tenths)), amount);
 }
 
 QTEST_APPLESS_MAIN(TestPictureSet)

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestRealWindow : public QObject {
@@ -20,9 +21,17 @@ private slots:
     void layoutShowsItsPictures_data();
     void layoutShowsItsPictures();
     void clickedNumbersAppearOnTheStrip();
+    void selectorOpensWhereItIsClicked();
     void exitEndsTheProgramCleanly();
+    void startedElsewhereFindsItsPictures();
 
 private:
+    // Starts the built program in `workingDirectory` and waits for its window.
+    bool start(QProcess &process, const QString &workingDirectory, QString *id) const;
+    QPoint origin(const QString &id) const;
+    int visibleWindowsOf(const QProcess &process) const;
+    // Where the mean colour of a cell on screen differs from its picture file.
+    QString cellMismatch(const QPoint &origin, const QList<int> &cells) const;
     QImage screenshot() const;
     QRect onScreen(const QRect &inWindow) const { return inWindow.translated(windowOrigin); }
     QString xdotool(const QStringList &arguments) const;
@@ -93,24 +102,62 @@ QImage TestRealWindow::screenshot() const
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
-void TestRealWindow::initTestCase()
+bool TestRealWindow::start(QProcess &process, const QString &workingDirectory, QString *id) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);  // its warnings show in the log
-    program.setWorkingDirectory(QStringLiteral(KELVORA_RUN_DIR));
-    program.start(QStringLiteral(KELVORA_RUN_DIR "/kelvora"), {});
-    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);  // its warnings show in the log
+    process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(KELVORA_RUN_DIR "/kelvora"), {});
+    if (!process.waitForStarted(10000))
+        return false;
 
     // Wait for the main window to be mapped.
-    for (int tries = 0; tries < 100 && windowId.isEmpty(); ++tries) {
-        windowId = xdotool({"search", "--onlyvisible", "--name", "^Kelvora V2\\.0$"}).section(u'\n', 0, 0);
-        if (windowId.isEmpty())
+    const QString pid = QString::number(process.processId());
+    for (int tries = 0; tries < 100 && id->isEmpty(); ++tries) {
+        *id = xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Kelvora V2\\.0$"})
+                  .section(u'\n', 0, 0);
+        if (id->isEmpty())
             QTest::qWait(100);
     }
-    QVERIFY2(!windowId.isEmpty(), "no window titled \"Kelvora V2.0\"");
     QTest::qWait(500);  // let it paint
+    return !id->isEmpty();
+}
+
+QPoint TestRealWindow::origin(const QString &id) const
+{
+    const QString shell = xdotool({"getwindowgeometry", "--shell", id});
+    QMap<QString, int> geometry;
+    for (const QString &line : shell.split(u'\n'))
+        geometry[line.section(u'=', 0, 0)] = line.section(u'=', 1).toInt();
+    return {geometry.value("X"), geometry.value("Y")};
+}
+
+int TestRealWindow::visibleWindowsOf(const QProcess &process) const
+{
+    return xdotool({"search", "--onlyvisible", "--pid", QString::number(process.processId())})
+        .split(u'\n', Qt::SkipEmptyParts)
+        .size();
+}
+
+QString TestRealWindow::cellMismatch(const QPoint &origin, const QList<int> &cells) const
+{
+    const QImage shot = screenshot();
+    for (int cell : cells) {
+        const QColor shown = meanColour(shot, cellGeometry(cell).translated(origin));
+        const QColor drawn = pictureColour(QStringLiteral("cas%1.png").arg(cell));
+        if (!near(shown, drawn))
+            return QStringLiteral("cell%1 shows %2, its picture is %3")
+                .arg(cell).arg(describe(shown), describe(drawn));
+    }
+    return QString();
+}
+
+void TestRealWindow::initTestCase()
+{
+    QVERIFY2(start(program, QStringLiteral(KELVORA_RUN_DIR), &windowId),
+             "no window titled \"Kelvora V2.0\"");
 }
 
 void TestRealWindow::cleanupTestCase()
@@ -195,22 +242,54 @@ void TestRealWindow::clickedNumbersAppearOnTheStrip()
     QVERIFY(near(meanColour(after, onScreen({316 - 32 * 3, 314, 31, 31})), background));
 }
 
+void TestRealWindow::selectorOpensWhereItIsClicked()
+{
+    // The left part of a Base Bets selector, under where the row labels
+    // stand: the click must reach the selector and open its list.
+    const int before = visibleWindowsOf(program);
+    click(722, 50);
+    for (int tries = 0; tries < 50 && visibleWindowsOf(program) <= before; ++tries)
+        QTest::qWait(100);
+    QVERIFY2(visibleWindowsOf(program) > before, "the Color base-bet selector did not open");
+    xdotool({"key", "Escape"});
+    for (int tries = 0; tries < 50 && visibleWindowsOf(program) > before; ++tries)
+        QTest::qWait(100);
+    QCOMPARE(visibleWindowsOf(program), before);
+}
+
 void TestRealWindow::exitEndsTheProgramCleanly()
 {
-    const QString pid = QString::number(program.processId());
-    auto visibleWindows = [&] {
-        return xdotool({"search", "--onlyvisible", "--pid", pid}).split(u'\n', Qt::SkipEmptyParts).size();
-    };
-    const int before = visibleWindows();
+    const int before = visibleWindowsOf(program);
     click(20, 10);  // the "File" menu
-    for (int tries = 0; tries < 50 && visibleWindows() <= before; ++tries)
+    for (int tries = 0; tries < 50 && visibleWindowsOf(program) <= before; ++tries)
         QTest::qWait(100);
-    QVERIFY2(visibleWindows() > before, "the File menu did not open");
+    QVERIFY2(visibleWindowsOf(program) > before, "the File menu did not open");
     xdotool({"key", "Up"});  // the last entry, "Exit"
     xdotool({"key", "Return"});
     QVERIFY2(program.waitForFinished(10000), "the program did not end after File/Exit");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+void TestRealWindow::startedElsewhereFindsItsPictures()
+{
+    // Started from a directory without pictures, as a launcher or a shell
+    // elsewhere would, the program still shows its layout.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    QProcess other;
+    QString id;
+    QVERIFY2(start(other, elsewhere.path(), &id), "no window titled \"Kelvora V2.0\"");
+    const QPoint at = origin(id);
+    const QList<int> cells{0, 1, 2, 3, 36, 38, 41, 43, 45, 46, 48};
+    QString mismatch = cellMismatch(at, cells);
+    for (int tries = 0; tries < 50 && !mismatch.isEmpty(); ++tries) {  // a loaded machine may paint late
+        QTest::qWait(100);
+        mismatch = cellMismatch(at, cells);
+    }
+    other.kill();
+    other.waitForFinished(5000);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(TestRealWindow)

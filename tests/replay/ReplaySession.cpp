@@ -1,10 +1,12 @@
 #include "replay/ReplaySession.h"
 
+#include "app/ApplicationLook.h"
 #include "app/ButtonPicture.h"
 #include "app/InformationBox.h"
 #include "app/MaFenetre.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -40,10 +42,17 @@ bool parseIndex(const QString &text, int lowest, int highest, int *value)
     return true;
 }
 
+// The window as the program shows it: in the application's look.
+std::unique_ptr<MaFenetre> newWindow()
+{
+    applyApplicationLook(*qApp);
+    return std::make_unique<MaFenetre>();
+}
+
 } // namespace
 
 ReplaySession::ReplaySession()
-    : mainWindow(std::make_unique<MaFenetre>())
+    : mainWindow(newWindow())
 {
     InformationBox::setHandler([this](QWidget *, const QString &, const QString &text) {
         messages << text;

@@ -1,10 +1,12 @@
 // "Delete" must leave the layout exactly as if the spins that remain had been
 // entered without it: random games with random Deletes, checked against a
 // second window that only ever saw the remaining spins.
+#include "app/ApplicationLook.h"
 #include "app/ButtonPicture.h"
 #include "app/InformationBox.h"
 #include "app/MaFenetre.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -15,6 +17,7 @@ class TestDeleteEquivalence : public QObject {
 private slots:
     void initTestCase()
     {
+        applyApplicationLook(*qApp);
         InformationBox::setHandler([](QWidget *, const QString &, const QString &) {});
     }
     void cleanupTestCase() { InformationBox::setHandler({}); }

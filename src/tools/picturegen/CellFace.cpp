@@ -17,21 +17,24 @@ CellFace diamondOnFelt(const QColor &colour)
 
 } // namespace
 
-CellFace numberFace(int number)
+std::optional<CellFace> numberFace(int number)
 {
+    if (number < 0 || number > 36)
+        return std::nullopt;
     const QColor ground = number == 0      ? layoutPalette::zeroGreen
                           : isRed(number) ? layoutPalette::red
                                           : layoutPalette::black;
-    return {ground, CellFace::Mark::Caption, QString::number(number), {}};
+    return CellFace{ground, CellFace::Mark::Caption, QString::number(number), {}};
 }
 
-CellFace cellFace(int cell)
+std::optional<CellFace> cellFace(int cell)
 {
-    if (cell <= 36)
+    if (cell >= 0 && cell <= 36)
         return numberFace(cell);
-    if (cell <= 39)
-        return captionOnFelt("2 to 1");
     switch (cell) {
+    case 37:
+    case 38:
+    case 39: return captionOnFelt("2 to 1");
     case 40: return captionOnFelt("1st 12");
     case 41: return captionOnFelt("2nd 12");
     case 42: return captionOnFelt("3rd 12");
@@ -40,7 +43,8 @@ CellFace cellFace(int cell)
     case 45: return diamondOnFelt(layoutPalette::red);
     case 46: return diamondOnFelt(layoutPalette::black);
     case 47: return captionOnFelt("ODD");
-    default: return captionOnFelt("19-36");
+    case 48: return captionOnFelt("19-36");
+    default: return std::nullopt;
     }
 }
 
