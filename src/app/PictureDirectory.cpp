@@ -1,10 +1,10 @@
 #include "app/PictureDirectory.h"
 
 #include "app/InformationBox.h"
+#include "pictures/PictureFiles.h"
 #include "pictures/PictureNames.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -30,13 +30,9 @@ QString missingText(const QStringList &missing)
 
 QStringList missingPictures(const QString &directory)
 {
-    const QDir dir(directory);
     QStringList missing;
-    for (const PictureEntry &entry : pictureCatalogue()) {
-        const QString name = QString::fromStdString(entry.name);
-        if (!QFileInfo(dir.filePath(name)).isFile())
-            missing << name;
-    }
+    for (const std::string &name : missingPictureFiles(QDir(directory).filesystemPath()))
+        missing << QString::fromStdString(name);
     return missing;
 }
 

@@ -44,6 +44,16 @@ const std::vector<int> &threeWayStakeUnits()
     return units;
 }
 
+const std::vector<int> &stakeUnitsOfCell(int cell)
+{
+    static const std::vector<int> none;
+    if (cell >= 37 && cell <= 42)
+        return threeWayStakeUnits();
+    if (cell >= 43 && cell <= 48)
+        return evenChanceStakeUnits();
+    return none;
+}
+
 namespace {
 
 std::vector<PictureEntry> buildCatalogue()
@@ -52,16 +62,12 @@ std::vector<PictureEntry> buildCatalogue()
     std::vector<PictureEntry> all;
     for (int cell = 0; cell < cellCount; ++cell)
         all.push_back({plainPicture(cell), Kind::Plain, cell, 0, false});
-    auto addStakes = [&all](int firstCell, int lastCell, const std::vector<int> &units) {
-        for (int cell = firstCell; cell <= lastCell; ++cell) {
-            for (int n : units) {
-                all.push_back({stakePicture(cell, n), Kind::Stake, cell, n, false});
-                all.push_back({tenthStakePicture(cell, n), Kind::TenthStake, cell, n, true});
-            }
+    for (int cell = 0; cell < cellCount; ++cell) {
+        for (int n : stakeUnitsOfCell(cell)) {
+            all.push_back({stakePicture(cell, n), Kind::Stake, cell, n, false});
+            all.push_back({tenthStakePicture(cell, n), Kind::TenthStake, cell, n, true});
         }
-    };
-    addStakes(37, 42, threeWayStakeUnits());
-    addStakes(43, 48, evenChanceStakeUnits());
+    }
     for (int cell : {1, 0}) {
         for (bool tenths : {false, true})
             all.push_back({fullNumStakePicture(cell, tenths), Kind::FullNumStake, cell, 1, tenths});

@@ -24,6 +24,8 @@ std::string historyPicture(int historyValue);
 // The stakes, in units, each kind of cell can show.
 const std::vector<int> &evenChanceStakeUnits();  // cells 43 to 48
 const std::vector<int> &threeWayStakeUnits();    // cells 37 to 42
+// The stakes a layout cell can show: one of the two lists above, or none.
+const std::vector<int> &stakeUnitsOfCell(int cell);
 
 struct PictureEntry {
     enum class Kind { Plain, Stake, TenthStake, FullNumStake, History };

@@ -1,13 +1,15 @@
 #include "tools/picturegen/PictureFonts.h"
 
+#include "app/ApplicationLook.h"
 #include "tools/picturegen/PictureError.h"
 
 #include <QFontInfo>
 
 QString pictureFontFamily(PictureFont role)
 {
+    // The amounts share the window's narrow font.
     return role == PictureFont::Caption ? QStringLiteral("DejaVu Sans")
-                                        : QStringLiteral("Liberation Sans Narrow");
+                                        : QString::fromLatin1(ApplicationLook::fontFamily);
 }
 
 QFont installedBoldFont(const QString &family, int pixels)

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The two bold faces of the pictures: DejaVu Sans for the layout's captions
-// and numbers, Liberation Sans Narrow for the stake amounts, which must stay
+// and numbers, the window's narrow font for the stake amounts, which must stay
 // tall on narrow chips.
 enum class PictureFont { Caption, Amount };
 

@@ -48,16 +48,12 @@ QColor knownChipColour(int units)
     return *colour;
 }
 
-// The amounts the advisors stake on a cell: the even-chance and three-way
-// progressions; the other cells take no stakes.
 void checkStake(int cell, int units)
 {
-    const std::vector<int> *allowed = cell >= 43 && cell <= 48   ? &evenChanceStakeUnits()
-                                      : cell >= 37 && cell <= 42 ? &threeWayStakeUnits()
-                                                                 : nullptr;
-    if (!allowed)
+    const std::vector<int> &allowed = stakeUnitsOfCell(cell);
+    if (allowed.empty())
         throw PictureError(QStringLiteral("cell %1 takes no stakes").arg(cell));
-    if (std::find(allowed->begin(), allowed->end(), units) == allowed->end())
+    if (std::find(allowed.begin(), allowed.end(), units) == allowed.end())
         throw PictureError(QStringLiteral("%1 units is no stake of cell %2").arg(units).arg(cell));
 }
 

@@ -10,6 +10,7 @@
 // Both remove .png files of PICTURE_DIR that the catalogue does not name.
 // Any picture that cannot be drawn as its rules ask stops the build.
 
+#include "pictures/PictureFiles.h"
 #include "pictures/PictureNames.h"
 #include "tools/picturegen/PictureError.h"
 #include "tools/picturegen/PictureFonts.h"
@@ -60,9 +61,7 @@ int checkSet(const QDir &pictureDir, const QString &marker)
 {
     if (!removeStalePictures(pictureDir))
         return 1;
-    int missing = 0;
-    for (const PictureEntry &entry : pictureCatalogue())
-        missing += pictureDir.exists(QString::fromStdString(entry.name)) ? 0 : 1;
+    const std::size_t missing = missingPictureFiles(pictureDir.filesystemPath()).size();
     if (missing == 0 && QFile::exists(marker))
         return 0;
     if (missing != 0)
